@@ -32,6 +32,6 @@ endif()
 
 find_program(PALVORIA_CCACHE ccache)
 if(PALVORIA_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER "${PALVORIA_CCACHE}" "base_dir=${PROJECT_SOURCE_DIR}" hash_dir=false
-      sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${PALVORIA_CCACHE}")
 endif()
