@@ -18,6 +18,14 @@ int RoundToInt(float value);
 int FloorToInt(float value);
 int CeilToInt(float value);
 
+/// Whole-number arithmetic that stops at the ends of the range instead of wrapping. Its results can be negated safely.
+constexpr int Saturate(long long value) {
+    constexpr long long limit = std::numeric_limits<int>::max();
+    return int(std::clamp(value, -limit, limit));
+}
+constexpr int SaturatingAdd(int a, int b) { return Saturate(static_cast<long long>(a) + b); }
+constexpr int SaturatingMultiply(int a, int b) { return Saturate(static_cast<long long>(a) * b); }
+
 constexpr float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
 /// `t` is clamped to 0..1.
 constexpr float Lerp(float from, float to, float t) { return from + (to - from) * Clamp01(t); }

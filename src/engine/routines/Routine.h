@@ -45,6 +45,13 @@ public:
         Frame Inner;
         Pause Waiting;
         std::exception_ptr Failure;
+        std::shared_ptr<const void> Subject;
+
+        promise_type() = default;
+        /// A routine that is a member of a shared object keeps that object alive, also while it waits in a queue.
+        template <class T, class... Args>
+            requires requires(T& subject) { subject.weak_from_this(); }
+        promise_type(T& subject, const Args&...) : Subject(subject.weak_from_this().lock()) {}
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }

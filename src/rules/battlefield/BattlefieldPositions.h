@@ -64,6 +64,25 @@ protected:
     void BuildLayout() override;
 
 private:
+    // What the caller of CreateEntity asked for.
+    struct Arrival {
+        EntitySpawnMode Mode;
+        bool UpgradeCards;
+        float HealthRatio;
+        int PositionIndex;
+    };
+
+    bool PlaceInRow(const EntityPtr& entity, const Arrival& arrival, std::optional<Vec2> position, bool isNew);
+    void PlaceInAllySlot(const EntityPtr& entity, Arrival arrival);
+    void FinishCreatingEntity(UIEntity& view, const EntityPtr& entity, const Arrival& arrival, bool isNew);
+    int GetListIndexToInsert(EntitySpawnMode spawnMode) const;
+    int LastAllyIndex() const;
+    bool MakeRoom(EntitySpawnMode spawnMode);
+    bool HandlePushBackAlly();
+    bool HandleMonsterRemovingAllySpawn();
+    bool HandleMonsterRemovingMonsterSpawn();
+    void Vacate(UIEntity& view);
+
     Wired<UIEntity> _UIAllyEntity; // one ally, or a monster that found no room in the row
     Wired<UIEntity> _UIPlayerEntity;
     std::vector<Ref<UIEntity>> _InactiveEntities; // free views: the layout supplies at least DynamicSpots

@@ -10,6 +10,7 @@
 
 #include "combat/HitResult.h"
 #include "core/Prelude.h"
+#include "core/enums/EnumArray.h"
 #include "core/enums/Enums.h"
 #include "rules/battlefield/EntitySpawnMode.h"
 #include "rules/items/Attribute.h"
@@ -46,7 +47,7 @@ public:
     void ResetVariables();
     void ResetAppliedEffects();
 
-    Attribute& GetAttribute(AttributeType type);
+    Attribute& GetAttribute(AttributeType type) { return Attributes[type]; }
     virtual int GetAttributeValue(AttributeType type) const;
 
     // Whether the next Spell or Strike is the x-th of its round, and its number in that round.
@@ -90,10 +91,8 @@ public:
 
     // ---- Statuses and bars (EntityStatuses.cpp) ----
 
-    AppliedEffect& GetEffect(AppliedEffectType type) { return AppliedEffects.at(static_cast<size_t>(type)); }
-    const AppliedEffect& GetEffect(AppliedEffectType type) const {
-        return AppliedEffects.at(static_cast<size_t>(type));
-    }
+    AppliedEffect& GetEffect(AppliedEffectType type) { return AppliedEffects[type]; }
+    const AppliedEffect& GetEffect(AppliedEffectType type) const { return AppliedEffects[type]; }
     bool HasEffect(AppliedEffectType type) const { return GetEffect(type).IsActive(); }
     int Stacks(AppliedEffectType type) const { return GetEffect(type).Duration(); }
     bool IsFrozen() const { return HasEffect(AppliedEffectType::Frozen); }
@@ -108,6 +107,7 @@ public:
     // Moves one of the three bars, and starts what a full bar does.
     Routine ModifyStatus(int amount, HitResult result, StatusType status, EntityPtr applyingEntity = nullptr,
                          CardPtr card = nullptr);
+    void RefreshEffectIcons() const;
     void OnEvade();
     void HandleStanceSwitched();
     Routine TransferDebuffs();
@@ -151,8 +151,8 @@ public:
 
     // ---- Triggers (EntityTriggers.cpp) ----
 
-    void InitializeTriggers();
-    Routine PlayStartOfCombatTriggers();
+    // Starts the test of the triggers with that condition, and does not wait for it.
+    void RaiseTrigger(TriggerCondition condition, int value = 0);
     // `value` is the shield before the change, for the two shield conditions.
     Routine TryActivateTrigger(TriggerCondition condition, int value = 0);
     const std::vector<int>& RemainingTriggerCounts() const { return _RemainingTriggerCounts; }
@@ -172,8 +172,8 @@ public:
 
     const EntityStatBlock* Stats;
     Ref<Vesk::UIEntity> UIEntity;
-    std::vector<Attribute> Attributes;         // by AttributeType
-    std::vector<AppliedEffect> AppliedEffects; // by AppliedEffectType
+    EnumArray<AttributeType, Attribute> Attributes;
+    EnumArray<AppliedEffectType, AppliedEffect> AppliedEffects;
 
     std::vector<CardPtr> Deck; // the hero's top card is the first; a monster's deck is its list of moves
     std::vector<CardPtr> Hand;
@@ -229,7 +229,19 @@ public:
     bool ActedThisTurn = false;
     bool HasHarvestedAllyThisTurn = false;
 
+protected:
+    bool _IsInit = false; // until then a combatant is neither dead nor berserk
+
 private:
+    void ClearCastFlags();
+    void ClearTurnCounters();
+    void Heal(int amount, HitResult result);
+    ShieldBlockingStatus TakeDamage(int amount, HitResult result, bool shouldCreateBloodBurst);
+    void InitializeTriggers();
+    Routine PlayStartOfCombatTriggers();
+    void SpendDamageOnTrigger(size_t index);
+    void FireTrigger(size_t index, bool ignoreDead);
+
     int _Mana = 0;
     int _CurrentShield = 0;
     int _FrostIncrease = 0;
@@ -241,7 +253,6 @@ private:
     int _ExtraCardsDrawnThisTurn = 0;
     int _ExtraCardsDrawnThisTurnFatigueCount = 0;
     int _ExtraCardsDrawnThisTurnForQuest = 0;
-    bool _IsInit = false;
     std::vector<int> _RemainingTriggerCounts; // by index into the stat block's triggers
 };
 

@@ -14,6 +14,7 @@ struct AppliedEffectData;
 
 class AppliedEffect {
 public:
+    AppliedEffect() = default;
     AppliedEffect(Entity& affectedEntity, AppliedEffectType type) : _AffectedEntity(&affectedEntity), _Type(type) {}
 
     const AppliedEffectData& Data() const;
@@ -48,11 +49,20 @@ public:
     Routine TriggerEffects(float forcedWaitTime = 0, bool isForcedTrigger = false);
 
 private:
-    Entity* _AffectedEntity; // owns this slot
-    AppliedEffectType _Type;
-    int _BaseValue = 0;          // the permanent level: ticking never goes below it, and climbs back to it
-    int _TemporaryValue = 0;     // gone at the next tick
-    int _SemiTemporaryValue = 0; // gone at the tick after that
+    void AddStacks(int stacks, EffectMode mode);
+    void LoseStacks(int stacks);
+    int StacksLostToTick() const;
+    void NoteActivity(bool triggerRemoved);
+    void OnEffectAdded();
+    void OnEffectRemoved(bool triggerRemoved);
+    void NotifyChanged() const;
+
+    Entity* _AffectedEntity = nullptr; // owns this slot
+    AppliedEffectType _Type = AppliedEffectType::NONE;
+    bool _CountedAsActive = false; // what the holder's buff count and barrier bonus reckon with
+    int _BaseValue = 0;            // the permanent level: ticking never goes below it, and climbs back to it
+    int _TemporaryValue = 0;       // gone at the next tick
+    int _SemiTemporaryValue = 0;   // gone at the tick after that
     int _Duration = 0;
     std::vector<std::weak_ptr<Entity>> _ApplyingEntities;
 };
