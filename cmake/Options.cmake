@@ -16,6 +16,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 add_compile_options(
   -Wall -Wextra -Wshadow -Werror
   -Wno-missing-field-initializers # designated initialisers leave the rest at their defaults on purpose
+  -Wno-deprecated-declarations    # libstdc++ 12 sets it off from inside every stable sort
   -ffp-contract=off               # rule arithmetic must round the same on every machine
   "SHELL:-Xclang -fno-pch-timestamp")
 

@@ -34,8 +34,9 @@ public:
 
     struct Awaiter {
         Frame Inner;
+        bool HasEnded = false;
 
-        bool await_ready() const noexcept { return false; }
+        bool await_ready() const noexcept { return HasEnded; }
         void await_suspend(Frame) const noexcept {}
         void await_resume() const;
     };

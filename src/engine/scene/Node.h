@@ -100,8 +100,8 @@ public:
     /// Adds a component and builds its layout. It wakes once the tree being built is complete.
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        const auto wiring = BeginComponent();
-        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), wiring));
+        BeginComponent();
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), sizeof(T)));
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _Components; }
@@ -147,8 +147,8 @@ public:
 private:
     friend class Lifecycle;
 
-    static std::size_t BeginComponent();
-    Component& Attach(std::unique_ptr<Component> component, std::size_t firstWiring);
+    static void BeginComponent();
+    Component& Attach(std::unique_ptr<Component> component, std::size_t objectSize);
     std::unique_ptr<Node> Detach();
 
     Node* _Parent = nullptr;

@@ -1,5 +1,6 @@
 // Components that place a node's active children in a row, a column or a grid, and size a node to its content.
 // They run once a frame while their node is drawn. Disabling one leaves the children where they are.
+// They go by size and not by scale, so that a child can pop without pushing its neighbours about.
 #pragma once
 
 #include "engine/base/Math.h"
@@ -29,6 +30,8 @@ public:
     /// 0 takes as many as fit.
     int Columns = 0;
 
+    void Apply();
+
 protected:
     void Arrange() override;
 };
@@ -41,6 +44,8 @@ public:
     bool FitsWidth;
     bool FitsHeight;
     float MaxWidth = Infinity;
+
+    void Apply();
 
 protected:
     void Arrange() override;
