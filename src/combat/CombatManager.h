@@ -16,7 +16,7 @@ class CardEffect;
 class CombatEvent;
 class EndOfRunEvent;
 class EntityStatBlock;
-class IdolSettings;
+struct IdolSettings;
 class PlayerEntity;
 class ShrinePseudoEntity;
 class UIActiveTrinket;
@@ -30,7 +30,7 @@ class UIKeywordDescriptionPanel;
 class UISmallInventoryGrid;
 class UITargetingArrow;
 class WeatherPseudoEntity;
-class WeatherSettings;
+struct WeatherSettings;
 enum class DraggableCardMode;
 struct EffectUse;
 

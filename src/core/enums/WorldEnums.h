@@ -8,6 +8,7 @@ namespace Vesk {
 // The areas of the world; a set where it says which ones are beaten or allowed.
 NAMED_FLAGS(AreaType, None = 0, MushroomForest = 2, MonsterPrairie = 4, FetidMarsh = 8, BatteredRamparts = 16,
             CrystalValley = 32, TheVortex = 64);
+constexpr int AreaCount = 6;
 
 // The kind of a map node, and of the encounter on it.
 NAMED_ENUM(MapType, Start = 0, FightNormal = 1, FightElite = 2, Rest = 3, RandomEvent = 4, Empty = 5, End = 6,
@@ -30,6 +31,7 @@ NAMED_ENUM(WeatherType, None = 0, ScorchingWinds = 1, MirrorMist = 2, BlindingCl
 // The shrine's idols; a set where an encounter forces several.
 NAMED_FLAGS(IdolType, NONE = 0, Whiteflame = 2, Hunger = 4, Endurance = 8, Hunt = 16, Cruelty = 32, Emptiness = 64,
             Corruption = 128);
+constexpr int IdolCount = 7;
 
 // The icon in front of a choice of a narrative event.
 NAMED_ENUM(NCEChoiceIcon, None = 0, Combat = 1, CombatAdvantage = 2, CombatDisadvantage = 3, Chance = 4,

@@ -6,12 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/content/Asset.h"
 #include "engine/assets/Sprite.h"
 #include "rules/cards/CardEffect.h"
 
 namespace Vesk {
 
-class CardData {
+class CardData : public Asset {
 public:
     static constexpr int NoCard = -1;
 

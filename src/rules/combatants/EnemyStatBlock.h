@@ -1,8 +1,8 @@
 // The definition of a monster or of an ally that the hero summons: its health, its looks and its moves at each depth.
 #pragma once
 
+#include "core/settings/StartingAppliedEffect.h"
 #include "rules/combatants/EntityStatBlock.h"
-#include "rules/statuses/StartingAppliedEffect.h"
 
 namespace Vesk {
 

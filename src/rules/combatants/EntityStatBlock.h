@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "core/content/Asset.h"
 #include "core/enums/Enums.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
@@ -15,7 +16,7 @@ namespace Vesk {
 
 class UICardVFX;
 
-class EntityStatBlock {
+class EntityStatBlock : public Asset {
 public:
     AlternateArtTriggers AltArtTrigger = AlternateArtTriggers::NONE;
     std::string AltArtParticles; // The name of a particle template; empty for none.
@@ -32,8 +33,6 @@ public:
     int RebornVFXId = -1;
     bool StunOnRebirth = false;
     std::vector<EntityTrigger> Triggers;
-
-    virtual ~EntityStatBlock() = default;
 
     virtual std::string GetName() const = 0;
     virtual std::vector<CardData*> GetCards(int effectiveDepth, int currentDepth) const = 0;

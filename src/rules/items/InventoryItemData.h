@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "core/content/Asset.h"
 #include "engine/assets/Sprite.h"
 #include "rules/items/BonusAttribute.h"
 #include "rules/items/ItemEnums.h"
@@ -13,7 +14,7 @@ namespace Vesk {
 
 class CardData;
 
-struct InventoryItemData {
+struct InventoryItemData : Asset {
     int ItemId = 0;
     Sprite Icon;
     ItemRarity Rarity = ItemRarity::Misc;

@@ -1,0 +1,14 @@
+// A component that wants to know when the panel that holds it is shown or hidden.
+#pragma once
+
+namespace Vesk {
+
+class IHideableElement {
+public:
+    virtual ~IHideableElement() = default;
+
+    virtual void OnShown() = 0;
+    virtual void OnHidden() = 0;
+};
+
+} // namespace Vesk

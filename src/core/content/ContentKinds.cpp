@@ -1,0 +1,51 @@
+// Every kind of definition that content files may hold. A new kind is one more line here.
+#include "core/content/ContentKind.h"
+#include "core/events/CombatEvent.h"
+#include "core/settings/AdventureSettings.h"
+#include "core/settings/AppliedEffectSettings.h"
+#include "core/settings/AttributeSettings.h"
+#include "core/settings/AudioSettings.h"
+#include "core/settings/CardbackSettings.h"
+#include "core/settings/GameplayEventSettings.h"
+#include "core/settings/GameplaySettings.h"
+#include "core/settings/ProgressionSettings.h"
+#include "core/settings/QuestSettings.h"
+#include "core/settings/UISettings.h"
+#include "core/settings/WorldMapSettings.h"
+#include "rewards/events/NonCombatEventCanvas.h"
+#include "rules/cards/CardData.h"
+#include "rules/combatants/EnemyStatBlock.h"
+#include "rules/combatants/PlayerStatBlock.h"
+#include "rules/items/InventoryItemData.h"
+#include "run/map/MapCreatorConfiguration.h"
+
+namespace Vesk {
+
+const std::vector<ContentKind>& ContentKinds() {
+    static const std::vector<ContentKind> kinds{
+        KindOf<CardData>("card", "CardID"),
+        KindOf<EnemyStatBlock>("monster"),
+        KindOf<PlayerStatBlock>("hero", "Character"),
+        KindOf<EquipmentItemData>("equipment", "ItemId"),
+        KindOf<TrinketItemData>("trinket", "ItemId"),
+        KindOf<CombatEvent>("encounter"),
+        KindOf<NonCombatEventCanvas>("event"),
+        KindOf<AreaEventSettings>("area"),
+        KindOf<MapCreatorConfiguration>("map"),
+
+        SingleKindOf<AdventureSettings>(),
+        SingleKindOf<AppliedEffectSettings>(),
+        SingleKindOf<AttributeSettings>(),
+        SingleKindOf<AudioSettings>(),
+        SingleKindOf<CardbackSettings>(),
+        SingleKindOf<GameplayEventSettings>(),
+        SingleKindOf<GameplaySettings>(),
+        SingleKindOf<ProgressionSettings>(),
+        SingleKindOf<QuestSettings>(),
+        SingleKindOf<UISettings>(),
+        SingleKindOf<WorldMapSettings>(),
+    };
+    return kinds;
+}
+
+} // namespace Vesk
