@@ -90,7 +90,7 @@ public:
     template <class T>
     void ReadRecord(T& record) {
         if constexpr (Platform::Record<T>) {
-            record.VisitFields([this](std::string_view name, auto& field) { Read(KeyOfField(name), field); });
+            record.VisitFields([this](std::string_view name, auto& field) { this->Read(KeyOfField(name), field); });
         }
         if constexpr (requires { record.ReadContent(*this); }) record.ReadContent(*this);
         RejectUnknownKeys();
