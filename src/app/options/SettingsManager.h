@@ -1,0 +1,90 @@
+// The options overlay, which the options button and the Escape key open in every scene.
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace Vesk {
+
+class NativeTouchSliderr;
+class NativeTouchToggle;
+
+class SettingsManager : public Singleton<SettingsManager> {
+public:
+    Event<> OnUISizeChangedEvent;
+    Event<> OnUISoundVolumeChangedEvent;
+    Wired<Text> LanguageSelectionTitle;
+
+    /// Closes the overlay and fits it to the active scene.
+    void Initialize();
+    void ToggleSettingsMenu();
+    bool IsActive() const { return _IsActive; }
+    void ShowOptionsButton() { _OptionsButton->SetActive(true); }
+    void HideOptionsButton() { _OptionsButton->SetActive(false); }
+    void ChangeLanguage(std::string_view language);
+
+protected:
+    void BuildLayout() override;
+    void Update() override;
+
+private:
+    void BuildMainPage();
+    void BuildSoundOptions(Engine::Node& column);
+    void BuildGameOptions(Engine::Node& column);
+    void BuildActions(Engine::Node& column);
+    void BuildSubMenus();
+    void BuildLanguageList();
+    /// A sub-menu shows in place of the main page.
+    Ref<Engine::Node> AddSubMenu(Ref<Engine::Node> subMenu);
+
+    void Open();
+    void Close();
+    void SaveUnlessFighting();
+    void ShowSubMenu(Ref<Engine::Node> subMenu);
+    void ShowMainPage();
+    void ShowVolumes();
+
+    void CallbackSoundSlider(float volume);
+    void CallbackMusicSlider(float volume);
+    void CallbackMuteSoundButton(bool isAudible);
+    void CallbackMuteMusicButton(bool isAudible);
+    void CallbackBigUIToggle(bool isOn);
+    void CallbackSmolUIToggle(bool isOn) { CallbackBigUIToggle(!isOn); }
+    void CallbackFullscreen(bool isOn);
+    void CallbackFastMode(bool isOn);
+    void CallbackPerformance(bool isOn);
+    void RestartRunConfirm();
+    void MainMenuConfirm();
+    void QuitGameConfirm();
+    void ConfirmReset();
+    void SendFeedback();
+
+    Wired<Engine::Node> _OptionsButton;
+    Wired<Engine::Node> _CenterRaycastBlocker;
+    Wired<Engine::Node> _MainPage;
+    std::vector<Ref<Engine::Node>> _SubMenusContainers;
+    Wired<Engine::Node> _AbandonMenu;
+    Wired<Engine::Node> _QuitMenu;
+    Wired<Engine::Node> _TitleMenu;
+    Wired<Engine::Node> _ResetMenu;
+    Wired<Engine::Node> _LanguageMenu;
+    Wired<Engine::Node> _ReportMenu;
+    std::vector<Ref<Engine::Node>> _ActiveForPC;
+    std::vector<Ref<Engine::Node>> _ActiveForMobile;
+    /// The row for the cloud's buttons. Like the reset button, it is offered only in the town's scene.
+    Wired<Engine::Node> _CloudButtons;
+    Wired<Engine::Node> _ResetButton;
+    Wired<Engine::Node> _AbandonButton;
+    Wired<Engine::Node> _MainMenuButton;
+    Wired<NativeTouchSliderr> _SoundSlider;
+    Wired<NativeTouchSliderr> _MusicSlider;
+    Wired<NativeTouchToggle> _SoundMuteToggle;
+    Wired<NativeTouchToggle> _MusicMuteToggle;
+    Wired<NativeTouchToggle> _BigUIToggle;
+    Wired<NativeTouchToggle> _SmolUIToggle;
+    Wired<NativeTouchToggle> _FullscreenToggle;
+    Wired<NativeTouchToggle> _FastModeToggle;
+    Wired<NativeTouchToggle> _HighPerformanceToggle;
+    bool _IsActive = false;
+};
+
+} // namespace Vesk
