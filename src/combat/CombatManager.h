@@ -2,14 +2,21 @@
 // Cards, combatants and views share its public state. Each group of operations names the file that holds it.
 #pragma once
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "combat/ActionQueue.h"
 #include "combat/HitResult.h"
 #include "combat/TurnType.h"
 #include "combat/UseCardMode.h"
-#include "core/Prelude.h"
+#include "core/Singleton.h"
+#include "core/enums/Enums.h"
+#include "engine/assets/AudioClip.h"
 
 namespace Vesk {
 
+class AbstractScriptableEvent;
 class BattlefieldPositions;
 class CardData;
 class CardEffect;
@@ -23,6 +30,7 @@ class UIActiveTrinket;
 class UICardDiscarder;
 class UICardVFX;
 class UICombatBackgroundManager;
+class UICreatedCards;
 class UIDraggableCard;
 class UIEntity;
 class UIHealthBar;
@@ -51,8 +59,8 @@ struct CreationOptions {
 
 class CombatManager : public Singleton<CombatManager> {
 public:
-    // Set-up: CombatManager.cpp, CombatManagerLayout.cpp
-    void BuildLayout();
+    // Set-up: CombatManager.cpp
+    CombatManager();
     void Initialize(CombatEvent* combat, int combatSeed, int combatMonsterSeed, int weatherSeed, int cardCreationSeed);
     int GetStartingEnemyCount() const;
     Ref<UIEntity> UIPlayerEntity() const;
@@ -60,12 +68,12 @@ public:
     bool HasWeather(WeatherType weather) const;
     bool HasIdol() const { return !CurrentIdolSettings.empty(); }
 
-    // The turn cycle: TurnCycle.cpp, EnemyTurn.cpp
+    // The turn cycle: TurnCycle.cpp, PlayerTurn.cpp, EnemyTurn.cpp
     bool PlayerTurn() const; // the hero may act: it is the hero's turn and the end-turn button shows
     bool MonsterTurn() const { return _CurrentTurn == TurnType::Monster; }
     void HandleEndTurnTapped();
     void EndTurn();
-    void HandleFatigueApplied();
+    void HandleFatigueApplied(); // Opportunists attack
 
     // Death, victory and defeat: Deaths.cpp, FightEnd.cpp
     Routine OnEntityDeath(EntityPtr entity, bool forceDeath);
@@ -77,7 +85,6 @@ public:
     void Defeat();
     Routine DefeatTransition(bool abandoned);
     void TransitionToDefeat();
-    void ResetEndOfRunEvent(); // at the start of a run
 
     // The display: CombatDisplay.cpp
     void RefreshNextEnemyMoves();
@@ -95,7 +102,6 @@ public:
                  const CardPtr& card = {});
     Routine PlayVFXOnce(const UICardVFX* vfx, Ref<UIEntity> view, CardPtr card);
     bool IsVFXActive(const UICardVFX* vfx, const CardPtr& card) const;
-    void CacheVFXs();
     void ClearVFXCache();
 
     // Playing cards: CardPlay.cpp, PlayRiders.cpp, effects/
@@ -132,7 +138,6 @@ public:
     // Full bars and status bursts: StatusTriggers.cpp
     Routine TriggerArcane(EntityPtr target, EntityPtr trigger, CardPtr card);
     Routine TriggerShock(EntityPtr target, EntityPtr trigger);
-    Routine RewardHeroForTriggeredStatus(); // what the hero earns for a freeze, a detonation or a shock
     Routine TriggerWhiteflame(EntityPtr source);
     void TriggerPoisonedBlood(const EntityPtr& source);
     void TriggerDecay();
@@ -197,15 +202,100 @@ public:
     Wired<UIKeywordDescriptionPanel> EntityKeywords;        // explains a combatant
     Wired<UIKeywordDescriptionPanel> AppliedEffectKeywords; // explains a status, an intent or an item
     Wired<UISmallInventoryGrid> InventoryEffectsGrid;
-    Wired<Node> CardsTargetRectTransform;   // a hand card is played by dragging it into this area
-    Wired<Node> TrinketCardHolderTransform; // a trinket card is played by dragging it out of this one
-    Wired<Node> TrinketHolder;              // the bar of active trinkets
-    Wired<Animation> OutOfManaPanel;
+    Wired<Engine::Node> CardsTargetRectTransform;   // a hand card is played by dragging it into this area
+    Wired<Engine::Node> TrinketCardHolderTransform; // a trinket card is played by dragging it out of this one
+    Wired<Engine::Node> TrinketHolder;              // the bar of active trinkets
+    Wired<ClipPlayer> OutOfManaPanel;
+
+protected:
+    void Start() override;
+    void Update() override;
+    // Builds the fight's screen, hidden: CombatManagerLayout.cpp. The node must stay active, for routines run on it.
+    void BuildLayout() override;
 
 private:
-    std::vector<CardPtr> _CardsBeingCreated;
+    void ResetFightState();
+    void SpawnCombatants();
+    void SetUpActiveTrinkets();
+    Routine ExecuteActions();
+    bool CanRunAction() const;
+
+    void StartNextTurnAfter(TurnType ended);
+    void BeginTurn(TurnType turn, EntityPtr entity = {});
+    void ShowBanner(const std::string& text);
+    void HideTurnButtons();
+    void ResetTurnCounters();
+    Routine StartWeatherTurn();
+    Routine EndWeatherTurn();
+    Routine StartShrineTurn();
+    Routine EndShrineTurn();
+    void InitialShrineTurnContinue();
+    Routine StartPlayerTurn();
+    Routine EndPlayerTurn();
+    Routine PlayEnemyTurn();
+    Routine TakeEnemyTurns(Ref<UIEntity> view);
+
+    void DropPendingActions();
+    bool GetShouldEndRun() const;
+    AbstractScriptableEvent* SettleVictory();
+    void LeaveFight(AbstractScriptableEvent* nextEvent);
+
+    void UpdateCardCounts();
+    void RefreshSmokeBombsInternal();
+    void RefreshOpportunistInternal();
+
+    bool PreviewLine(const CardPtr& card, const CardEffect& effect, std::vector<EntityPtr>& targets);
+
+    Routine PresentCreatedCards();
+    Routine DeliverCreatedCards(EffectMode destination, EntityPtr creator);
+    void CloseBatch();
+
+    // Supplied by the layout, which also binds the end-turn button to HandleEndTurnTapped, the piles to OnDeckTapped
+    // and OnDiscardTapped, and the debug button to DEBUG_WinCombat. Nodes are switched with SetActive.
+    Wired<UIHealthBar> _PlayerManaBar;
+    Wired<Text> _ManaPerTurnCount;
+    Wired<Text> _DrawPerTurnCount;
+    Wired<Text> _DeckCount;
+    Wired<Text> _HandCount;
+    Wired<Text> _GraveyardCount;
+    Wired<Text> _FatigueCount;
+    Wired<Image> _FatigueCircleImage; // with a radial fill
+    Wired<Text> _HandSizeTooltip;
+    Wired<Text> _FatigueTooltip;
+    Wired<Engine::Node> _OpportunistIcon;
+    Wired<Engine::Node> _SmokeBombIcon;
+    Wired<ClipPlayer> _MaxHandSizePanel; // its default clip shows the message and fades it again
+    Wired<Text> _MaxHandSizePanelText;
+    Wired<Engine::Node> _CurrentTurnBanner; // plays when activated, and ends hidden
+    Wired<Text> _CurrentTurnText;
+    Wired<Engine::Node> _EndTurnButton;
+    Wired<Engine::Node> _EnemyTurnButton; // stands in for the end-turn button while the others act
+    Wired<Engine::Node> _EndOfTurnGlow;   // shown when nothing is left to play
+    Wired<UICreatedCards> _CreatedCards;
+    std::vector<Ref<UIActiveTrinket>> _ActiveTrinkets; // one for each trinket slot, inside TrinketHolder
+    Wired<Engine::Node> _VFXParent;
+    Wired<Engine::Node> _VictoryAnimationObject; // these two start inactive, and play when activated
+    Wired<Engine::Node> _DefeatAnimationObject;
+    Wired<Engine::Node> _DEBUGWinFightButton;
+
+    CombatEvent* _CurrentEvent = nullptr;
+    Shared<EndOfRunEvent> _EndOfRunEvent; // made with the scene, so every run has a fresh one
     TurnType _CurrentTurn = TurnType::NONE;
+    Routine _CurrentChoiceHandler; // introduces the idols, one with each step
+    bool _FirstTurn = false;
+    bool _IsEndingTurn = false; // from the request to end a turn until the next one has begun
+    bool _IsExecutingActions = false;
+    bool _EndTimerRunning = false; // the victory or the defeat is being shown
     bool _IsTransformingCard = false;
+    int _ConsecutiveArcaneBlasts = 0;
+    EntityPtr _PreviousRangedTarget;
+    std::vector<Ref<UICardVFX>> _CardVFXs;
+
+    // The batch of cards that is being created.
+    std::vector<CardPtr> _CardsBeingCreated;    // in the order they were made
+    EffectMode _CurrentMode = EffectMode::NONE; // where they go
+    int _CurrentCardCounter = 0;                // how many were asked for
+    bool _CanAddCards = true;
 };
 
 } // namespace Vesk

@@ -1,0 +1,20 @@
+// The tooltip that explains the keywords of a card, a combatant, a status, an intent or an item.
+#pragma once
+
+#include "core/Prelude.h"
+#include "core/enums/EffectDescription.h"
+#include "core/enums/StatusEnums.h"
+
+namespace Vesk {
+
+class UIKeywordDescriptionPanel : public Component {
+public:
+    // The panel that the card views of every screen share.
+    static Ref<UIKeywordDescriptionPanel> Instance();
+    static EffectDescription EffectTypeToDescription(AppliedEffectType effect);
+
+    void Refresh(const CardPtr& card, bool fade, bool activeTrinket);
+    void Hide();
+};
+
+} // namespace Vesk
