@@ -18,6 +18,7 @@
 #include "rules/combatants/PlayerStatBlock.h"
 #include "rules/items/InventoryItemData.h"
 #include "run/map/MapCreatorConfiguration.h"
+#include "ui/combat/backdrop/BackdropData.h"
 
 namespace Vesk {
 
@@ -32,6 +33,7 @@ const std::vector<ContentKind>& ContentKinds() {
         KindOf<NonCombatEventCanvas>("event"),
         KindOf<AreaEventSettings>("area"),
         KindOf<MapCreatorConfiguration>("map"),
+        KindOf<BackdropData>("backdrop"),
 
         SingleKindOf<AdventureSettings>(),
         SingleKindOf<AppliedEffectSettings>(),

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "combat/HitResult.h"
 #include "core/Prelude.h"
@@ -13,12 +16,19 @@ namespace Vesk {
 
 class AppliedEffect;
 class CardEffect;
+class NativeTouchButton;
+class NextMoveHolder;
+class UIAppliedEffectIcon;
+class UIDamageNumber;
 class UIEntitySpriteController;
 class UIHealthBar;
 
 class UIEntity : public Component {
 public:
     static constexpr int IntentSlots = 4;
+
+    // The view's pivot is where the combatant stands.
+    explicit UIEntity(bool isPlayer = false) : _IsPlayer(isPlayer) {}
 
     // Without a combatant the view hides itself.
     void Initialize(EntityPtr entity, bool initializeEntity = false, bool upgradeCards = false, float healthRatio = 1,
@@ -77,9 +87,89 @@ public:
     void RefreshAstral();
     void RefreshAppliedEffectIcons();
 
+    // The hero's buttons.
+    void HandleSuperCharge();
+    void HandleCreateAstral();
+
+    // Tooltips.
+    void ShowKeywords();
+    void HideKeywords();
+    void ExplainStatus(const AppliedEffect& effect, const Engine::Node& place) const;
+    const Engine::Node& AppliedEffectTooltipLocation() const { return *_AppliedEffectTooltipLocation; }
+
     EntityPtr Entity; // none for a free view
     Vec2 TargetSlidePosition;
     bool Selected = false;
+
+protected:
+    void BuildLayout() override;
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void BuildModel();
+    void BuildBars();
+    void BuildHeroButtons();
+    void DefineClips();
+    void FitToCombatant();
+    void PlaceIntents();
+
+    void BindBars();
+    void ShowSprite(int positionIndex);
+    void TakeRestPose();
+    void RefreshSelected();
+    bool IsLarge() const;
+    std::array<Ref<UIHealthBar>, 3> StatusBars() const { return {_ArcaneBar, _FrostBar, _ShockBar}; }
+    void StackStatusBars();
+    void Glide();
+
+    Ref<UIDamageNumber> FreeNumber() const;
+    void QueueNumber(int amount, DamageNumberType type);
+    void QueueWords(int amount, bool isGood, const std::string& words);
+    void Preview(int value, int count, DamageNumberType type, const CardEffect* effect, const std::string& words = {});
+    void StartWaitingNumber();
+    void ResetNumbers();
+
+    void ResetAppliedEffectIcons();
+    void RebuildIconRow();
+    void SizeIconRow();
+
+    bool _IsPlayer;
+    Wired<Engine::Node> _Model; // what the clips move
+    Wired<UIEntitySpriteController> _SpriteController;
+    Wired<UIEntitySpriteController> _SpriteControllerWide;
+    Wired<Engine::Node> _FreezingAnimation;
+    Wired<ClipPlayer> _Animation;
+    Wired<NativeTouchButton> _NTButton;
+    Ref<Engine::Node> _Island;
+
+    Wired<Engine::Node> _Readouts; // the bars, icons and intents, which fade with the dying
+    Wired<UIHealthBar> _HealthBar;
+    Wired<UIHealthBar> _FrostBar;
+    Wired<UIHealthBar> _ArcaneBar;
+    Wired<UIHealthBar> _ShockBar;
+    Wired<Engine::Node> _Intents;
+    Wired<NextMoveHolder> _NextMoveHolder;
+    Wired<NextMoveHolder> _OpportunityMoveHolder;
+
+    std::vector<Ref<UIDamageNumber>> _DamageNumbers;
+    std::vector<Ref<UIDamageNumber>> _WaitingNumbers;
+    std::vector<Ref<UIDamageNumber>> _PreviewNumbers;
+    float _NumberCooldownTimer = 0;
+
+    Wired<LayoutGroup> _AppliedEffectGrid;
+    Wired<Engine::Node> _AppliedEffectTooltipLocation;
+    std::vector<Ref<UIAppliedEffectIcon>> _AppliedEffectIcons;
+    std::map<AppliedEffectType, Ref<UIAppliedEffectIcon>> _DisplayedEffects;
+    bool _ShouldRefreshIcons = false;
+
+    // Only the hero's view has these.
+    Ref<Engine::Node> _SuperchargeButton;
+    Ref<Text> _SuperchargeCounter;
+    Ref<Engine::Node> _CreateAstralButton;
+    Ref<Image> _CurrentAstralStance;
+    Ref<Image> _NextAstralStance;
 };
 
 } // namespace Vesk

@@ -9,6 +9,7 @@ class UISmallInventoryGrid : public Component {
 public:
     void SetupGridUI();
     void RefreshUI();
+    void RefreshUI(float scale);
 };
 
 } // namespace Vesk

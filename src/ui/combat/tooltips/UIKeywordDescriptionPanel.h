@@ -2,10 +2,13 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/enums/CombatantEnums.h"
 #include "core/enums/EffectDescription.h"
 #include "core/enums/StatusEnums.h"
 
 namespace Vesk {
+
+class AppliedEffect;
 
 class UIKeywordDescriptionPanel : public Component {
 public:
@@ -14,7 +17,14 @@ public:
     static EffectDescription EffectTypeToDescription(AppliedEffectType effect);
 
     void Refresh(const CardPtr& card, bool fade, bool activeTrinket);
+    void Refresh(StatusType statusType);
+    void Refresh(const AppliedEffect& effect, Faction faction);
+    void Refresh(const EntityPtr& entity);
+    void RefreshNextEnemyAction(NextMove move, AppliedEffectType effect, int index);
     void Hide();
+
+    bool IsHidden = true;
+    EntityPtr CurrentEntity;
 };
 
 } // namespace Vesk
