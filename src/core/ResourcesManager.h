@@ -25,7 +25,10 @@ public:
     // Null for an unknown id.
     Vesk::CardData* FindCard(int id) const;
 
+    // Both are due whenever the profile has been replaced.
+    void CreateFirstDecks() const;
     void RefreshUnlocked();
+
     void ResetCardText();
 
     // Card art is counted: it is released when its last user has unloaded it.
@@ -49,6 +52,9 @@ public:
     std::map<int, const TrinketItemData*> TrinketData;
     std::map<int, Vesk::CardData*> CardData;
     std::map<PlayableCharacter, const PlayerStatBlock*> HeroData;
+
+protected:
+    void Awake() override;
 
 private:
     void Initialize();

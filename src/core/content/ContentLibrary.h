@@ -52,6 +52,10 @@ public:
         throw std::out_of_range("The content has no such definition: " + std::string(name));
     }
 
+    // The path of every picture and sound that the content names, with one place that names it.
+    std::map<std::string, std::string> PicturesUsed;
+    std::map<std::string, std::string> SoundsUsed;
+
 private:
     friend class ContentLoader;
 

@@ -7,7 +7,7 @@
 // assign and never append.
 #pragma once
 
-#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -66,7 +66,13 @@ public:
     [[noreturn]] void Fail(std::string_view reason) const;
 
 private:
+    friend class ContentLoader;
     friend class ContentTable;
+    friend void ReadContent(const ContentValue& value, Sprite& field);
+    friend void ReadContent(const ContentValue& value, AudioClip& field);
+
+    template <class T>
+    const T& Expect(std::string_view expected) const;
 
     const Platform::Value* _Value;
     ContentLoader* _Loader;

@@ -23,8 +23,9 @@ public:
     // Repairs the profile and makes it the live one.
     static void Replace(SaveData profile);
 
-    // Where the files live, until the world is reset. Without a folder the profile is kept in memory only.
-    static void UseFolder(const std::filesystem::path& folder);
+    // Both lie in the host's data folder.
+    static std::filesystem::path MainFile();
+    static std::filesystem::path BackupFile();
 
     // The cloud copy.
     static void SaveToCloud();

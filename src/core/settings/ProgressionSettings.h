@@ -92,6 +92,7 @@ struct ProgressionSettings : Asset {
 
 private:
     int ForgeEffect(ForgeUpgrade upgrade) const;
+    int DepthHealthBonus(int areaLevel, int effectiveDepth) const;
 };
 
 } // namespace Vesk

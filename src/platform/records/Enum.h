@@ -126,7 +126,7 @@ constexpr bool IsAnyOf(E value, Others... others) {
 
 template <Platform::NamedEnum E>
 struct fmt::formatter<E> : fmt::formatter<std::string> {
-    auto format(E value, fmt::format_context& context) const {
+    auto format(E value, auto& context) const {
         return fmt::formatter<std::string>::format(Platform::NameOf(value), context);
     }
 };

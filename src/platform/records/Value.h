@@ -1,4 +1,4 @@
-// The tree that TOML and JSON text is parsed into, so that no parser's header is needed to read it.
+// The tree that TOML, JSON and object graphs are parsed into, so that no parser's header is needed to read them.
 #pragma once
 
 #include <cstdint>
@@ -25,7 +25,8 @@ struct Value {
     const Value* Find(std::string_view key) const;
 
     std::variant<std::monostate, bool, int64_t, double, std::string, List, Table> Data;
-    int Line = 0; // in the TOML text that it came from
+    std::string Type; // in an object graph, the name of its type there
+    int Line = 0;     // in TOML, where it was written
 };
 
 struct Value::Entry {

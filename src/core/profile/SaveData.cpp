@@ -1,0 +1,39 @@
+#include "core/profile/SaveData.h"
+
+#include "core/ExtensionMethods.h"
+#include "core/Utils.h"
+
+namespace Vesk {
+namespace {
+
+constexpr PlayableCharacter FirstHero = PlayableCharacter::Raodan;
+
+void RepairSkins(SavedCharacter& hero) {
+    constexpr int Skins = SavedCharacter::SkinCount;
+    if (hero.CharacterColorArrays.size() != Skins) hero.CharacterColorArrays.assign(Skins, FakeColorArray());
+    if (hero.CurrentSkin < 0 || hero.CurrentSkin >= Skins) hero.CurrentSkin = 0;
+}
+
+} // namespace
+
+SaveData::SaveData() : UseMobileUI(Utils::IsMobile()) {}
+
+// Arrays of a fixed size and lists need no repair: reading leaves what a file lacks at its fresh value.
+void SaveData::VerifyInitialization() {
+    Character(FirstHero).Unlocked = true;
+    for (SavedCharacter& hero : SavedCharacters) RepairSkins(hero);
+    if (Utils::IsMobile()) {
+        for (float* volume : {&MusicVolume, &SoundVolume}) {
+            if (*volume == DefaultVolume) *volume = MaxVolume;
+        }
+    }
+    MaxUnlockedDepth = std::max(MaxUnlockedDepth, 1);
+}
+
+bool SaveData::IsIdolActivated(IdolType idol) const { return Contains(ActivatedIdols, idol); }
+
+bool SaveData::HasCompleted(AdventureType adventure) const { return Contains(CompletedAdventures, adventure); }
+
+bool SaveData::GetIsHighPerformance() const { return HighPerformanceMode && Utils::IsMobile(); }
+
+} // namespace Vesk
