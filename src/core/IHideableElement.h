@@ -7,8 +7,8 @@ class IHideableElement {
 public:
     virtual ~IHideableElement() = default;
 
-    virtual void OnShown() = 0;
-    virtual void OnHidden() = 0;
+    virtual void OnShown() {}
+    virtual void OnHidden() {}
 };
 
 } // namespace Vesk

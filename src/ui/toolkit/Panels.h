@@ -2,18 +2,11 @@
 // A panel that is parked and shown must rest at y = 0.
 #pragma once
 
+#include "core/IHideableElement.h"
 #include "core/Prelude.h"
 #include "engine/ui/Widget.h"
 
 namespace Vesk {
-
-/// Told when a panel around it is shown or parked.
-class IHideableElement {
-public:
-    virtual ~IHideableElement() = default;
-    virtual void OnShown() {}
-    virtual void OnHidden() {}
-};
 
 // Each takes a node, a component, or a handle to either.
 void HideOffscreen(Parent panel);
