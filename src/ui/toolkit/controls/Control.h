@@ -28,6 +28,9 @@ protected:
     void Start() override { ShowTooltip(_IsHovered); }
 
     bool Covers(Vec2 position) const;
+    /// Ends the press. True if there was one, and it was let go on the control rather than cancelled.
+    bool Release(Vec2 position);
+    AudioClip Sound() const;
     void PlaySound() const;
     void ShowTooltip(bool shown) const;
 

@@ -48,7 +48,6 @@ private:
     float _StartTime;
     float _SimulationSpeedScale;
     float _Moment = 0;
-    int _Seed = 0;
     std::vector<Ref<ParticleSystem>> _ParticleSystems;
 };
 

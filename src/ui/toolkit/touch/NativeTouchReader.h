@@ -35,9 +35,9 @@ private:
     };
 
     Targets TargetsAt(Vec2 position) const;
-    void ChooseTargets();
+    void SetTargets(Targets targets);
     bool TargetsTakeButton() const;
-    void Dispatch(INativeTouch& target, TouchPhase phase) const;
+    void Dispatch(INativeTouch& target, TouchPhase phase, bool wasDown) const;
     void ReadMouse();
 
     bool _IsDown = false;
