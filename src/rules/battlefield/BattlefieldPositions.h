@@ -18,6 +18,7 @@ public:
     using EntitySpawnMode = Vesk::EntitySpawnMode;
     static constexpr int DynamicSpots = 4; // the row's width
 
+    static bool IsMirrored();
     Ref<UIEntity> UIPlayerEntity() const { return _UIPlayerEntity; }
     Ref<UIEntity> UIAllyEntity() const { return _UIAllyEntity; }
 

@@ -22,6 +22,7 @@ public:
     const std::vector<CardPtr>& Cards() const { return _Cards; }
 
 private:
+    int Size() const { return int(_Cards.size()); }
     void Insert(int index, CardPtr card);
 
     std::vector<CardPtr> _Cards;

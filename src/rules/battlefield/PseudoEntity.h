@@ -17,6 +17,8 @@ public:
     bool CanEndTurn() const { return _NormalTurnButton->IsActive(); }
 
 protected:
+    static constexpr float Beat = 0.1f; // the short pause between two steps of a turn
+
     void Introduce(const std::string& title, const std::string& description, Sprite picture);
     void ShowNormalTurnPanel();
     void HidePanels();

@@ -17,6 +17,9 @@ public:
         Ref<Engine::Node> ParticleSystemBurst; // emits during the weather's turn; may be none
     };
 
+    // What aether rain gives to every combatant.
+    static void GrantRandomRune(Entity& entity);
+
     void Initialize();
     Routine InitialTurn();
     Routine EndInitialTurn();

@@ -63,7 +63,7 @@ public:
     virtual int MaxArcane() const;
     virtual int MaxShock() const;
     float CurrentHealthRatio() const;
-    int RecoverableMaxHealth() const { return CurrentHealth + RecoverableHealth; }
+    int RecoverableMaxHealth() const { return SaturatingAdd(CurrentHealth, RecoverableHealth); }
     int RecoverableHealthIgnoringRecovery() const { return MaxHealth() - CurrentHealth; }
     bool IsOnLowHealth() const;
     bool IsOnHighMana() const { return _Mana > MaxMana(); }
@@ -230,13 +230,21 @@ public:
     bool HasHarvestedAllyThisTurn = false;
 
 protected:
+    void ClearPiles();
+
     bool _IsInit = false; // until then a combatant is neither dead nor berserk
 
 private:
+    void CreateSlots();
+    int LessMadness(int value) const;
     void ClearCastFlags();
     void ClearTurnCounters();
     void Heal(int amount, HitResult result);
     ShieldBlockingStatus TakeDamage(int amount, HitResult result, bool shouldCreateBloodBurst);
+    int AbsorbWithShield(int amount);
+    void LoseHealth(int loss, bool shouldCreateBloodBurst);
+    void GoBerserk();
+    void ReactToExtraDraw(Card& card, bool affectedByFatigue);
     void InitializeTriggers();
     Routine PlayStartOfCombatTriggers();
     void SpendDamageOnTrigger(size_t index);

@@ -56,6 +56,7 @@ private:
     void OnEffectAdded();
     void OnEffectRemoved(bool triggerRemoved);
     void NotifyChanged() const;
+    void VerifySupercharged() const;
 
     Entity* _AffectedEntity = nullptr; // owns this slot
     AppliedEffectType _Type = AppliedEffectType::NONE;

@@ -1,0 +1,254 @@
+// Statuses and bars as they reach a combatant, and the reactions to evading, switching stance and dying.
+#include "combat/CombatManager.h"
+#include "core/settings/AppliedEffectSettings.h"
+#include "core/settings/GameplaySettings.h"
+#include "rules/battlefield/BattlefieldPositions.h"
+#include "rules/cards/Card.h"
+#include "rules/combatants/FightServices.h"
+#include "rules/combatants/PlayerEntity.h"
+#include "ui/combat/cards/CardDragger.h"
+#include "ui/combat/combatants/UIEntity.h"
+
+namespace Vesk {
+namespace {
+
+using Fight::Combat;
+using Fight::PickAtRandom;
+using Stat = AttributeType;
+using Status = AppliedEffectType;
+
+constexpr float FrostShareWhileFrozen = 0.5001f; // a half, rounded up
+constexpr int FreezeDuration = 2;
+constexpr int FreezeDurationInOwnTurn = 4; // the end of that turn takes half of it at once
+constexpr float PauseBeforeThaw = 0.5f;
+constexpr float PauseAfterThaw = 0.25f;
+constexpr float PauseBeforeTransfer = 0.15f;
+constexpr float PauseAfterTransformation = 0.2f;
+
+void SpendWard(Entity& entity, Status ward, const UICardVFX* vfx) {
+    entity.GetEffect(ward).ModifyDuration(-1, true);
+    entity.RefreshEffectIcons();
+    Fight::PlayOn(entity, vfx);
+}
+
+// Purity stops a debuff and Nullify a buff, each at the price of a stack.
+bool WardOff(Entity& entity, Status type) {
+    const auto tag = entity.GetEffect(type).EffectTag();
+    const auto& settings = *GameplaySettings::Instance();
+    if (tag == AppliedEffectTag::Debuff && type != Status::Fatigue && entity.HasEffect(Status::Purity)) {
+        SpendWard(entity, Status::Purity, settings.PurityParticles());
+        return true;
+    }
+    if (tag == AppliedEffectTag::Buff && type != Status::Invincible && entity.HasEffect(Status::Nullify)) {
+        SpendWard(entity, Status::Nullify, settings.HollowParticles());
+        return true;
+    }
+    return false;
+}
+
+void DrawCardsThatAnswer(Status type) {
+    Combat().Player->DrawCardsWithModifier(CardModifiers::DrawOnEffectApplied, type);
+}
+
+void ReactToFreeze(Entity& frozen, const Entity& applier) {
+    if (frozen.IsMonster()) {
+        DrawCardsThatAnswer(Status::Frozen);
+        Fight::ReportQuest(QuestType::FreezeEnemies, 1, applier.Faction());
+        return;
+    }
+    for (const auto& monster : Fight::Field().IterateFaction(Faction::Monster).Entities()) {
+        monster->ApplyEffect(Status::Powerful, monster->Stacks(Status::IceEater), frozen.Self());
+    }
+    Fight::RefreshHandGlows();
+    if (frozen.IsHero()) Fight::StartTutorial(TutorialType::Frozen);
+}
+
+void MoveBar(int& bar, int amount) { bar = std::max(0, SaturatingAdd(bar, amount)); }
+
+void FulfilCondition(const CardPtr& card) {
+    if (card) card->JustFulfilledCondition = true;
+}
+
+Routine Freeze(EntityPtr entity, EntityPtr applier, CardPtr card) {
+    const bool isActing = !entity->IsHero() && Combat().CurrentTurnEntity == entity;
+    const bool isBlocked = entity->HasEffect(Status::Purity);
+    entity->ApplyEffect(Status::Frozen, isActing ? FreezeDurationInOwnTurn : FreezeDuration, applier);
+    if (isBlocked) {
+        co_await Wait(PauseBeforeThaw);
+        entity->IncreaseMaxFrost(applier);
+        co_await Wait(PauseAfterThaw);
+    }
+    if (!entity->IsHero() && entity->UIEntity) entity->UIEntity->RefreshNextMove();
+    if (applier && (applier->IsHero() || applier->IsAlly())) co_await Combat().RewardHeroForTriggeredStatus();
+    if (!isBlocked) FulfilCondition(card);
+}
+
+void Thaw(Entity& entity) {
+    entity.RemoveEffect(Status::Frozen, false);
+    if (entity.UIEntity) entity.UIEntity->SetFreezingStatus(false);
+}
+
+void RaiseRandomStatus(Entity& entity) {
+    std::vector<Status> candidates;
+    for (const auto& effect : entity.AppliedEffects) {
+        if (effect.IsActive() && effect.Data().CanBeIncreased) candidates.push_back(effect.EffectType());
+    }
+    if (candidates.empty()) return;
+    entity.GetEffect(PickAtRandom(candidates)).ModifyDuration(1, true);
+    entity.RefreshEffectIcons();
+}
+
+CardData* LinkedData(const Card& card) {
+    const int id = card.Data()->LinkedCardID;
+    return id >= 0 ? Fight::CatalogueCard(id) : nullptr;
+}
+
+void TurnIntoLinkedCards(const std::vector<CardPtr>& pile) {
+    for (const auto& card : pile) {
+        auto* linked = LinkedData(*card);
+        if (!linked) continue;
+        const bool wasUpgraded = card->IsUpgraded();
+        card->SetOverrideData(linked);
+        card->TemporaryUpgrade = wasUpgraded;
+    }
+}
+
+} // namespace
+
+bool Entity::HasStatusOfType(StatusType status, int value) const {
+    switch (status) {
+        case StatusType::Frost: return CurrentFrost > value;
+        case StatusType::Arcane: return CurrentArcane > value;
+        case StatusType::Shock: return CurrentShock > value;
+        default: return false;
+    }
+}
+
+void Entity::RefreshEffectIcons() const {
+    if (UIEntity) UIEntity->RefreshAppliedEffectIcons();
+}
+
+void Entity::ApplyEffect(Status type, int duration, EntityPtr sourceEntity, EffectMode mode) {
+    if (duration == 0 || !UIEntity) return;
+    if (type == Status::Energy && duration > 0 && HasEffect(Status::Supercharged)) return;
+    if (WardOff(*this, type)) return;
+
+    if (IsMonster() && IsAnyOf(type, Status::Shocked, Status::Bleed)) DrawCardsThatAnswer(type);
+    if (type == Status::Fatigue) Fight::StartTutorial(TutorialType::Fatigue);
+
+    const auto applier = sourceEntity ? sourceEntity : Self();
+    GetEffect(type).Apply(applier, duration, mode);
+    UIEntity->ApplyEffect(duration, GetEffect(type));
+    if (type == Status::Frozen) ReactToFreeze(*this, *applier);
+    RaiseTrigger(TriggerCondition::EffectReachesValue);
+}
+
+void Entity::RemoveEffect(Status type, bool triggerRemoved) {
+    GetEffect(type).RemoveEffect(triggerRemoved);
+    RefreshEffectIcons();
+}
+
+Routine Entity::ModifyStatus(int amount, HitResult result, StatusType status, EntityPtr applyingEntity, CardPtr card) {
+    if (amount == 0 || IsDead()) co_return;
+    if (result == HitResult::Evade) {
+        if (UIEntity) UIEntity->TakeDamage(0, HitResult::Evade, true);
+        co_return;
+    }
+
+    if (status == StatusType::Shock) {
+        MoveBar(CurrentShock, amount);
+        if (CurrentShock >= MaxShock()) {
+            ShouldShock = true;
+            FulfilCondition(card);
+        }
+    } else if (status == StatusType::Arcane) {
+        MoveBar(CurrentArcane, amount);
+        if (CurrentArcane >= MaxArcane() && !ArcaneTriggerInProgress) {
+            co_await Combat().TriggerArcane(Self(), applyingEntity, card);
+            FulfilCondition(card);
+        }
+    } else if (status == StatusType::Frost) {
+        if (amount > 0 && IsFrozen()) amount = RoundToInt(amount * FrostShareWhileFrozen);
+        MoveBar(CurrentFrost, amount);
+        const bool isFull = CurrentFrost >= MaxFrost();
+        if (isFull && !IsFrozen()) {
+            co_await Freeze(Self(), applyingEntity, card);
+        } else if (!isFull && IsFrozen()) {
+            Thaw(*this);
+        }
+    }
+
+    if (applyingEntity && amount > 0) {
+        int& applied = applyingEntity->StatusAppliedThisTurn;
+        applied = SaturatingAdd(applied, amount);
+        Fight::ReportQuest(QuestType::ApplyStatusInOneTurn, applied, applyingEntity->Faction());
+    }
+}
+
+void Entity::OnEvade() {
+    constexpr std::array Rewards{Status::Wits, Status::Critical, Status::Lethal, Status::Mighty};
+    DrawCardsWithModifier(CardModifiers::DrawOnEvade);
+    for (int i = GetAttributeValue(Stat::GainEffectOnEvade); i > 0; --i) ApplyEffect(PickAtRandom(Rewards), 1);
+}
+
+void Entity::HandleStanceSwitched() {
+    if (GetAttributeValue(Stat::IncreaseBuffOnStanceSwitch) > 0 && BuffCount > 0 && HasEffect(Status::StrikeStance)) {
+        RaiseRandomStatus(*this);
+    }
+    // Despite its name, this stat heals.
+    const int healing = GetAttributeValue(Stat::GainManaOnStanceSwitch);
+    if (healing > 0) ModifyHealthDirectly(healing, HitResult::Heal);
+
+    for (const auto& card : std::vector(Hand)) {
+        for (auto& line : card->Effects()) {
+            if (line.Modifiers != EffectModifiers::TriggerOnStanceSwitched) continue;
+            Combat().StartRoutine(Combat().TriggerCardEffect(&line, Self(), card));
+        }
+    }
+
+    if (UIEntity) UIEntity->RefreshAstral();
+    Fight::PlayOn(*this, GameplaySettings::Instance()->BuffBaseParticles());
+    Fight::HandView().RefreshCardCosts();
+    Fight::RefreshHandGlows();
+}
+
+// A share of a dying monster's debuffs passes to one of the survivors.
+Routine Entity::TransferDebuffs() {
+    const float share = Fight::HeroStat(Stat::DyingEnemiesDebuffTransfer) * 0.01f;
+    if (share <= Epsilon) co_return;
+
+    std::vector<std::pair<Status, int>> debuffs;
+    for (const auto& effect : AppliedEffects) {
+        if (effect.IsActive() && effect.EffectTag() == AppliedEffectTag::Debuff) {
+            debuffs.emplace_back(effect.EffectType(), effect.Duration());
+        }
+    }
+    co_await Wait(PauseBeforeTransfer);
+
+    auto survivors = Fight::Field().IterateFaction(Faction::Monster).Entities();
+    std::erase(survivors, Self());
+    if (survivors.empty()) co_return;
+    const auto heir = PickAtRandom(survivors);
+    for (const auto& [type, stacks] : debuffs) heir->ApplyEffect(type, RoundToInt(share * stacks), Fight::Hero());
+    heir->RefreshEffectIcons();
+    heir->UIEntity->RefreshNextMove();
+}
+
+Routine Entity::ArcaneTransformation() {
+    Combat().OngoingTransformation = true;
+    TurnIntoLinkedCards(Deck);
+    TurnIntoLinkedCards(DiscardPile);
+    for (const auto& card : std::vector(Hand)) {
+        CardEffect line;
+        line.Mode = EffectMode::TransformCard;
+        line.PrefabCard = LinkedData(*card);
+        if (!line.PrefabCard) continue;
+        co_await Combat().TransformCard(card, Self(), &line, CardData::NoCard, card->IsUpgraded(), false);
+    }
+    Fight::PlayOn(*this, GameplaySettings::Instance()->ArcaneTransformation());
+    co_await Wait(PauseAfterTransformation);
+    ApplyEffect(Status::ArcaneRage, 1);
+    Combat().OngoingTransformation = false;
+}
+
+} // namespace Vesk

@@ -1,0 +1,14 @@
+// The statuses and companions that combatants begin a fight with: from their stats, their definition and the idols.
+#pragma once
+
+namespace Vesk {
+
+class Entity;
+class EnemyStatBlock;
+
+void GrantStartingEffectsFromStats(Entity& entity);
+void GrantPermanentEffects(Entity& entity, const EnemyStatBlock& stats);
+// The Corruption idol acts on the hero, every other idol on the monsters.
+void GrantIdolEffects(Entity& entity);
+
+} // namespace Vesk
