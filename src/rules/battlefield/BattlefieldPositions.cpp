@@ -3,9 +3,9 @@
 #include "combat/CombatManager.h"
 #include "core/settings/GameplaySettings.h"
 #include "rules/battlefield/WeatherPseudoEntity.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
 #include "rules/combatants/EntityStatBlock.h"
-#include "rules/combatants/FightServices.h"
 #include "run/GameplayCoordinator.h"
 #include "ui/combat/combatants/UIEntity.h"
 #include "ui/combat/combatants/UIEntitySpriteController.h"
@@ -13,7 +13,7 @@
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
+using Arena::Combat;
 using enum EntitySpawnMode;
 
 constexpr int HungerLifesteal = 4;
@@ -36,7 +36,7 @@ void FaceTheFoe(const UIEntity& view) {
 
 // What the Hunger idol and the weather give to whoever enters the fight.
 void GrantArrivalEffects(Entity& entity) {
-    if (entity.IsMonster() && Fight::IsIdolActivated(IdolType::Hunger)) {
+    if (entity.IsMonster() && Arena::IsIdolActivated(IdolType::Hunger)) {
         entity.GetAttribute(AttributeType::ExcessHealingShieldBonus).AddFlatValueBonus(1);
         entity.ApplyEffect(AppliedEffectType::Lifesteal, HungerLifesteal);
     }
@@ -53,7 +53,8 @@ bool NeedsIsland(const Entity& entity) {
 void PlaySummonEffect(const Entity& entity, EntitySpawnMode spawnMode) {
     if (spawnMode == CombatStart) return;
     const auto& settings = *GameplaySettings::Instance();
-    Fight::PlayOn(entity, spawnMode == PlayerSummonedMonster ? settings.SummonEnemyParticles() : settings.SummonParticles());
+    Arena::PlayOn(entity,
+                  spawnMode == PlayerSummonedMonster ? settings.SummonEnemyParticles() : settings.SummonParticles());
 }
 
 // In spots of the row: a thin row spreads out.
@@ -256,7 +257,8 @@ void BattlefieldPositions::SetupBattlefield() {
     FlipBattlefield(IsMirrored());
     _UIPlayerEntity->SpriteController()->HorizontallyFlip(IsMirrored());
     _UIAllyEntity->SpriteController()->HorizontallyFlip(!IsMirrored());
-    for (const auto& slot : {UIPlayerEntity(), UIAllyEntity()}) slot->TargetSlidePosition = slot->Node().AnchoredPosition;
+    for (const auto& slot : {UIPlayerEntity(), UIAllyEntity()})
+        slot->TargetSlidePosition = slot->Node().AnchoredPosition;
 
     // A thin row keeps the spots that its encounter gave it.
     if (DynamicBattlefieldWidth() < CrowdedRowWidth) return;

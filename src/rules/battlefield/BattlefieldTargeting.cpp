@@ -1,8 +1,8 @@
 // The order in which combatants are visited, and whom each kind of targeting reaches.
 #include "combat/CombatManager.h"
 #include "rules/battlefield/BattlefieldPositions.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
-#include "rules/combatants/FightServices.h"
 #include "ui/combat/combatants/UIEntity.h"
 #include "ui/toolkit/touch/NativeTouchReader.h"
 
@@ -39,7 +39,8 @@ Views ViewsInReach(const BattlefieldPositions& field, EffectTargeting targeting,
         case Ranged: return {field.FindRangedTarget(Faction::Monster, false)};
         case All: return field.IterateAll().ToList();
         case Player: return {field.UIPlayerEntity()};
-        case Allies: return BattlefieldWalk(field, {.PlayerSlot = true, .Others = true, .Faction = Faction::Ally}).ToList();
+        case Allies:
+            return BattlefieldWalk(field, {.PlayerSlot = true, .Others = true, .Faction = Faction::Ally}).ToList();
         case OnlyAllies:
         case AlliesDivide: return field.IterateFaction(Faction::Ally).ToList();
         case FirstAlly: return {field.FindFirstTarget(Faction::Ally)};
@@ -65,7 +66,7 @@ Views BattlefieldPositions::IterateAllEvenInactive() const {
     return views;
 }
 
-bool BattlefieldPositions::IsMirrored() { return Fight::Combat().HasWeather(WeatherType::MirrorMist); }
+bool BattlefieldPositions::IsMirrored() { return Arena::Combat().HasWeather(WeatherType::MirrorMist); }
 
 Views BattlefieldPositions::RowInOrder() const {
     return IsMirrored() ? Views(_DynamicEntities.rbegin(), _DynamicEntities.rend()) : _DynamicEntities;
@@ -93,7 +94,7 @@ Ref<UIEntity> BattlefieldPositions::FindRangedTarget(Faction targetFaction, bool
     const auto candidates = IterateFaction(targetFaction).ToList();
     if (candidates.size() == 1) return candidates.front();
 
-    auto& taunting = Fight::Combat().TauntingEntity;
+    auto& taunting = Arena::Combat().TauntingEntity;
     taunting = bypassTaunt ? nullptr : FirstThat(candidates, Taunts);
     return taunting ? taunting : FirstThat(candidates, IsUnderPointer);
 }
@@ -107,7 +108,7 @@ void BattlefieldPositions::GetAffectedEntities(EffectTargeting targeting, Entity
         if (view && view->Entity) affectedEntities.push_back(view->Entity);
     }
     if (targeting == EffectTargeting::Random && !byMonster && !affectedEntities.empty()) {
-        affectedEntities = {Fight::PickAtRandom(affectedEntities)};
+        affectedEntities = {Arena::PickAtRandom(affectedEntities)};
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/cards/Card.h"
-#include "rules/combatants/FightServices.h"
+#include "rules/combatants/Arena.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 
 namespace Vesk {
@@ -57,7 +57,7 @@ Routine PseudoEntity::PlayRevealed(Ref<UIDraggableCard> view, CardPtr card) {
     } else {
         view->FadeoutCard(false);
     }
-    co_await Fight::Combat().UseCard(card, nullptr, false, UseCardMode::PlayNormally);
+    co_await Arena::Combat().UseCard(card, nullptr, false, UseCardMode::PlayNormally);
 }
 
 void PseudoEntity::DescribeIcon(Engine::Node& tooltip, Text& label, const Engine::Node& icon, const std::string& name,

@@ -4,13 +4,13 @@
 #include "core/settings/IdolSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "rules/combatants/FightServices.h"
+#include "rules/combatants/Arena.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
+using Arena::Combat;
 
 constexpr float PauseAroundCard = 0.5f;
 
@@ -25,7 +25,7 @@ void ShrinePseudoEntity::Initialize() {
     _Deck.clear();
     for (int slot = 0; slot < IdolSlots; ++slot) _ShrineTopCornerObjects[slot]->SetActive(slot < SeatedIdols());
     for (int slot = 0; slot < SeatedIdols(); ++slot) {
-        _Deck.push_back(CyclingDeck::ForIdol(Idol(slot).IdolCardSet, Fight::AreaLevel(), Combat().CombatRandomWeather));
+        _Deck.push_back(CyclingDeck::ForIdol(Idol(slot).IdolCardSet, Arena::AreaLevel(), Combat().CombatRandomWeather));
         _ShrineTopCornerImages[slot]->Sprite = Idol(slot).IdolSprite;
     }
 }

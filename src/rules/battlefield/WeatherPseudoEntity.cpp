@@ -5,14 +5,14 @@
 #include "core/settings/WeatherSettings.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
-#include "rules/combatants/FightServices.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
+using Arena::Combat;
 
 constexpr float PauseBeforeCard = 0.5f;
 constexpr float PauseAfterCard = 1;
@@ -31,7 +31,7 @@ void SetShown(const WeatherPseudoEntity::WeatherCombatVisualSet& visuals, bool s
 void WeatherPseudoEntity::GrantRandomRune(Entity& entity) {
     using enum AppliedEffectType;
     constexpr std::array Runes{ArcaneRune, FrostRune, ShockRune};
-    entity.ApplyEffect(Fight::PickAtRandom(Runes), 1, nullptr, EffectMode::ApplyEffectBaseValue);
+    entity.ApplyEffect(Arena::PickAtRandom(Runes), 1, nullptr, EffectMode::ApplyEffectBaseValue);
 }
 
 void WeatherPseudoEntity::Initialize() {

@@ -1,8 +1,8 @@
 #include "rules/combatants/EnemyEntity.h"
 
 #include "core/settings/GameplaySettings.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EnemyStatBlock.h"
-#include "rules/combatants/FightServices.h"
 #include "rules/combatants/StartingEffects.h"
 
 namespace Vesk {
@@ -11,7 +11,7 @@ namespace {
 constexpr float EmptinessBarFactor = 1.2f;
 
 int UnderEmptiness(const Entity& entity, int barMaximum) {
-    const bool applies = entity.IsMonster() && Fight::IsIdolActivated(IdolType::Emptiness);
+    const bool applies = entity.IsMonster() && Arena::IsIdolActivated(IdolType::Emptiness);
     return applies ? RoundToInt(EmptinessBarFactor * barMaximum) : barMaximum;
 }
 
@@ -42,7 +42,7 @@ void EnemyEntity::InitializeAttributes(float startingHealthRatio, bool rebirth, 
 
     const bool opensTheFight = IsMonster() && !rebirth && !summon && !_EnemyStats->IsSummon;
     if (!opensTheFight) return;
-    AddShields(Fight::HeroStat(AttributeType::EnemyStartingShield));
+    AddShields(Arena::HeroStat(AttributeType::EnemyStartingShield));
     GrantIdolEffects(*this);
 }
 

@@ -1,8 +1,8 @@
 #include "rules/combatants/Entity.h"
 
 #include "combat/CombatManager.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EntityStatBlock.h"
-#include "rules/combatants/FightServices.h"
 #include "rules/combatants/StartingEffects.h"
 
 namespace Vesk {
@@ -21,7 +21,7 @@ void Entity::Initialize(bool upgradeCards, float healthRatio, bool rebirth, bool
     InitializeDeck(upgradeCards);
     GrantStartingEffectsFromStats(*this);
     if (IsHero()) GrantIdolEffects(*this);
-    Fight::Combat().StartRoutine(PlayStartOfCombatTriggers());
+    Arena::Combat().StartRoutine(PlayStartOfCombatTriggers());
     // A monster may heal back all that it lacks; the hero's wounds come from earlier fights.
     if (!IsHero()) RecoverableHealth = RecoverableHealthIgnoringRecovery();
     SetMana(GetAttributeValue(AttributeType::StartingMana));
@@ -104,7 +104,7 @@ std::pair<bool, int> Entity::IsEveryXSpellOrStrike(int x) const {
 // Madness takes a share of mana, hand size and the draws before fatigue.
 int Entity::LessMadness(int value) const {
     if (!HasEffect(AppliedEffectType::Madness)) return value;
-    return value - RoundToInt(value * 0.01f * Fight::EffectValue(AppliedEffectType::Madness));
+    return value - RoundToInt(value * 0.01f * Arena::EffectValue(AppliedEffectType::Madness));
 }
 
 } // namespace Vesk

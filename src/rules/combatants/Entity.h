@@ -108,6 +108,8 @@ public:
     Routine ModifyStatus(int amount, HitResult result, StatusType status, EntityPtr applyingEntity = nullptr,
                          CardPtr card = nullptr);
     void RefreshEffectIcons() const;
+    // What the hero earns when its side causes a freeze, a detonation or a shock.
+    Routine GainStatusTriggerRewards();
     void OnEvade();
     void HandleStanceSwitched();
     Routine TransferDebuffs();

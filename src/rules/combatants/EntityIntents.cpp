@@ -3,15 +3,15 @@
 #include "core/ExtensionMethods.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/cards/Card.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EnemyStatBlock.h"
-#include "rules/combatants/FightServices.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
 
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
+using Arena::Combat;
 
 constexpr int MaxSkipsForDifferentCard = 11;
 
@@ -30,7 +30,7 @@ bool IsWasted(const CardEffect& line, const CardPtr& card, const EntityPtr& mons
         return isOnlyLine && line.GetFinalValue(card) > monster->RecoverableHealth;
     }
     if (IsAnyOf(line.Mode, EffectMode::Summon, EffectMode::SummonSick, EffectMode::SummonOverride) &&
-        !Fight::Field().RoomAvailableForMonsterSummon(1)) {
+        !Arena::Field().RoomAvailableForMonsterSummon(1)) {
         return true;
     }
     if (line.Modifiers != EffectModifiers::ScalePerEffect) return false;

@@ -6,8 +6,8 @@
 #include "engine/audio/AudioSource.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/cards/Card.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EntityStatBlock.h"
-#include "rules/combatants/FightServices.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
 #include "ui/combat/cards/CardDragger.h"
@@ -17,8 +17,8 @@
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
-using Fight::HandView;
+using Arena::Combat;
+using Arena::HandView;
 using Stat = AttributeType;
 using Status = AppliedEffectType;
 
@@ -112,7 +112,7 @@ void ShowNothingToDraw(const DrawRequest& request) {
     } else if (request.Mode == EffectMode::DrawTopDiscardPile) {
         Combat().ShowMaxHandSizeReached("discard");
     } else if (request.Mode == EffectMode::DrawID) {
-        if (const auto* data = Fight::CatalogueCard(request.CardID)) Combat().ShowMaxHandSizeReached(data->GetName());
+        if (const auto* data = Arena::CatalogueCard(request.CardID)) Combat().ShowMaxHandSizeReached(data->GetName());
     }
 }
 
@@ -129,16 +129,16 @@ bool DiscardLastTemporaryCard() {
 
 // Every extra draw charges those who are Overcharged, and chills those with BrainFreeze.
 Routine FillBarsOnDraw(EntityPtr drawer) {
-    for (const auto view : Fight::Field().IterateAll()) {
+    for (const auto view : Arena::Field().IterateAll()) {
         const auto entity = view->Entity;
         if (entity->HasEffect(Status::Overcharged)) {
             const auto applier = drawer->GetEffect(Status::Overcharged).FirstApplier();
-            co_await entity->ModifyStatus(Fight::EffectValue(Status::Overcharged), HitResult::Status, StatusType::Shock,
+            co_await entity->ModifyStatus(Arena::EffectValue(Status::Overcharged), HitResult::Status, StatusType::Shock,
                                           applier);
             if (entity->ShouldShock) Combat().StartRoutine(Combat().TriggerShock(entity, applier));
         }
         if (entity->HasEffect(Status::BrainFreeze)) {
-            co_await entity->ModifyStatus(Fight::EffectValue(Status::BrainFreeze), HitResult::Status, StatusType::Frost,
+            co_await entity->ModifyStatus(Arena::EffectValue(Status::BrainFreeze), HitResult::Status, StatusType::Frost,
                                           drawer->GetEffect(Status::BrainFreeze).FirstApplier());
         }
     }
@@ -261,8 +261,8 @@ void Entity::ReactToExtraDraw(Card& card, bool affectedByFatigue) {
     if (affectedByFatigue && !isExcused) SetExtraCardsDrawnThisTurn(_ExtraCardsDrawnThisTurn + 1);
 
     ++_ExtraCardsDrawnThisTurnForQuest;
-    Fight::ReportQuest(QuestType::DrawExtraCards, 1, Faction());
-    Fight::ReportQuest(QuestType::DrawCardsInOneTurn, _ExtraCardsDrawnThisTurnForQuest, Faction());
+    Arena::ReportQuest(QuestType::DrawExtraCards, 1, Faction());
+    Arena::ReportQuest(QuestType::DrawCardsInOneTurn, _ExtraCardsDrawnThisTurnForQuest, Faction());
 }
 
 // Queues the draw of the cards that answer an event, one copy of each.
@@ -320,7 +320,7 @@ Routine Entity::ActivateStasisCard() {
     card->IsInStasis = false;
     std::erase(DiscardPile, card);
     co_await ReturnToTopOfDeck(Self(), card, PauseOnStasisCard);
-    Fight::ReportQuest(QuestType::DrawStasis, 1, Faction::Player);
+    Arena::ReportQuest(QuestType::DrawStasis, 1, Faction::Player);
 }
 
 // ---- Reshuffling
@@ -348,7 +348,7 @@ Routine Entity::HandleDeckShuffled() {
     if (const int potions = GetAttributeValue(Stat::ShufflePotionAndFlashAtStart); potions > 0) {
         while (IsDrawingCards() || Combat().IsCreatingCards()) co_await Wait(PotionPollInterval);
         const int potionId = PotionCardIds[Combat().CombatRandomCardCreation.Next(int(PotionCardIds.size()))];
-        Combat().StartRoutine(Fight::CreateInHand(potionId, potions, *this));
+        Combat().StartRoutine(Arena::CreateInHand(potionId, potions, *this));
         co_await Wait(PauseAfterPotion);
     }
     if (const int power = GetAttributeValue(Stat::PowerfulGainedOnShuffle); power > 0) {

@@ -4,7 +4,7 @@
 #include "core/settings/GameplaySettings.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/cards/Card.h"
-#include "rules/combatants/FightServices.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "ui/combat/cards/CardDragger.h"
 #include "ui/combat/combatants/UIEntity.h"
@@ -12,8 +12,8 @@
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
-using Fight::PickAtRandom;
+using Arena::Combat;
+using Arena::PickAtRandom;
 using Stat = AttributeType;
 using Status = AppliedEffectType;
 
@@ -28,7 +28,7 @@ constexpr float PauseAfterTransformation = 0.2f;
 void SpendWard(Entity& entity, Status ward, const UICardVFX* vfx) {
     entity.GetEffect(ward).ModifyDuration(-1, true);
     entity.RefreshEffectIcons();
-    Fight::PlayOn(entity, vfx);
+    Arena::PlayOn(entity, vfx);
 }
 
 // Purity stops a debuff and Nullify a buff, each at the price of a stack.
@@ -53,14 +53,14 @@ void DrawCardsThatAnswer(Status type) {
 void ReactToFreeze(Entity& frozen, const Entity& applier) {
     if (frozen.IsMonster()) {
         DrawCardsThatAnswer(Status::Frozen);
-        Fight::ReportQuest(QuestType::FreezeEnemies, 1, applier.Faction());
+        Arena::ReportQuest(QuestType::FreezeEnemies, 1, applier.Faction());
         return;
     }
-    for (const auto& monster : Fight::Field().IterateFaction(Faction::Monster).Entities()) {
+    for (const auto& monster : Arena::Field().IterateFaction(Faction::Monster).Entities()) {
         monster->ApplyEffect(Status::Powerful, monster->Stacks(Status::IceEater), frozen.Self());
     }
-    Fight::RefreshHandGlows();
-    if (frozen.IsHero()) Fight::StartTutorial(TutorialType::Frozen);
+    Arena::RefreshHandGlows();
+    if (frozen.IsHero()) Arena::StartTutorial(TutorialType::Frozen);
 }
 
 void MoveBar(int& bar, int amount) { bar = std::max(0, SaturatingAdd(bar, amount)); }
@@ -79,7 +79,7 @@ Routine Freeze(EntityPtr entity, EntityPtr applier, CardPtr card) {
         co_await Wait(PauseAfterThaw);
     }
     if (!entity->IsHero() && entity->UIEntity) entity->UIEntity->RefreshNextMove();
-    if (applier && (applier->IsHero() || applier->IsAlly())) co_await Combat().RewardHeroForTriggeredStatus();
+    if (applier && (applier->IsHero() || applier->IsAlly())) co_await Combat().Player->GainStatusTriggerRewards();
     if (!isBlocked) FulfilCondition(card);
 }
 
@@ -100,7 +100,7 @@ void RaiseRandomStatus(Entity& entity) {
 
 CardData* LinkedData(const Card& card) {
     const int id = card.Data()->LinkedCardID;
-    return id >= 0 ? Fight::CatalogueCard(id) : nullptr;
+    return id >= 0 ? Arena::CatalogueCard(id) : nullptr;
 }
 
 void TurnIntoLinkedCards(const std::vector<CardPtr>& pile) {
@@ -134,7 +134,7 @@ void Entity::ApplyEffect(Status type, int duration, EntityPtr sourceEntity, Effe
     if (WardOff(*this, type)) return;
 
     if (IsMonster() && IsAnyOf(type, Status::Shocked, Status::Bleed)) DrawCardsThatAnswer(type);
-    if (type == Status::Fatigue) Fight::StartTutorial(TutorialType::Fatigue);
+    if (type == Status::Fatigue) Arena::StartTutorial(TutorialType::Fatigue);
 
     const auto applier = sourceEntity ? sourceEntity : Self();
     GetEffect(type).Apply(applier, duration, mode);
@@ -181,8 +181,17 @@ Routine Entity::ModifyStatus(int amount, HitResult result, StatusType status, En
     if (applyingEntity && amount > 0) {
         int& applied = applyingEntity->StatusAppliedThisTurn;
         applied = SaturatingAdd(applied, amount);
-        Fight::ReportQuest(QuestType::ApplyStatusInOneTurn, applied, applyingEntity->Faction());
+        Arena::ReportQuest(QuestType::ApplyStatusInOneTurn, applied, applyingEntity->Faction());
     }
+}
+
+Routine Entity::GainStatusTriggerRewards() {
+    AddMana(GetAttributeValue(Stat::ManaBonusWhenTriggeringStatus));
+    ApplyEffect(Status::Growth, GetAttributeValue(Stat::GrowthOnStatusTriggered));
+    ApplyEffect(Status::Sturdy, GetAttributeValue(Stat::SturdyOnStatusTriggered));
+    AddShields(GetAttributeValue(Stat::ShieldOnStatusTriggered));
+    co_await DrawCards(GetAttributeValue(Stat::DrawCardOnStatusTriggered));
+    RefreshEffectIcons();
 }
 
 void Entity::OnEvade() {
@@ -207,14 +216,14 @@ void Entity::HandleStanceSwitched() {
     }
 
     if (UIEntity) UIEntity->RefreshAstral();
-    Fight::PlayOn(*this, GameplaySettings::Instance()->BuffBaseParticles());
-    Fight::HandView().RefreshCardCosts();
-    Fight::RefreshHandGlows();
+    Arena::PlayOn(*this, GameplaySettings::Instance()->BuffBaseParticles());
+    Arena::HandView().RefreshCardCosts();
+    Arena::RefreshHandGlows();
 }
 
 // A share of a dying monster's debuffs passes to one of the survivors.
 Routine Entity::TransferDebuffs() {
-    const float share = Fight::HeroStat(Stat::DyingEnemiesDebuffTransfer) * 0.01f;
+    const float share = Arena::HeroStat(Stat::DyingEnemiesDebuffTransfer) * 0.01f;
     if (share <= Epsilon) co_return;
 
     std::vector<std::pair<Status, int>> debuffs;
@@ -225,11 +234,11 @@ Routine Entity::TransferDebuffs() {
     }
     co_await Wait(PauseBeforeTransfer);
 
-    auto survivors = Fight::Field().IterateFaction(Faction::Monster).Entities();
+    auto survivors = Arena::Field().IterateFaction(Faction::Monster).Entities();
     std::erase(survivors, Self());
     if (survivors.empty()) co_return;
     const auto heir = PickAtRandom(survivors);
-    for (const auto& [type, stacks] : debuffs) heir->ApplyEffect(type, RoundToInt(share * stacks), Fight::Hero());
+    for (const auto& [type, stacks] : debuffs) heir->ApplyEffect(type, RoundToInt(share * stacks), Arena::Hero());
     heir->RefreshEffectIcons();
     heir->UIEntity->RefreshNextMove();
 }
@@ -245,7 +254,7 @@ Routine Entity::ArcaneTransformation() {
         if (!line.PrefabCard) continue;
         co_await Combat().TransformCard(card, Self(), &line, CardData::NoCard, card->IsUpgraded(), false);
     }
-    Fight::PlayOn(*this, GameplaySettings::Instance()->ArcaneTransformation());
+    Arena::PlayOn(*this, GameplaySettings::Instance()->ArcaneTransformation());
     co_await Wait(PauseAfterTransformation);
     ApplyEffect(Status::ArcaneRage, 1);
     Combat().OngoingTransformation = false;

@@ -1,15 +1,15 @@
 // A monster's triggers: cards that it plays out of turn when something happens to it.
 #include "combat/CombatManager.h"
 #include "rules/cards/Card.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
 #include "rules/combatants/EntityStatBlock.h"
-#include "rules/combatants/FightServices.h"
 #include "run/GameplayCoordinator.h"
 
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
+using Arena::Combat;
 
 constexpr float PauseBeforeOpeningTriggers = 1.25f;
 constexpr float PauseBeforeDeathTrigger = 0.5f;

@@ -5,7 +5,7 @@
 #include "core/settings/GameplaySettings.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/cards/Card.h"
-#include "rules/combatants/FightServices.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/OpeningHand.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "ui/combat/cards/CardDragger.h"
@@ -16,8 +16,8 @@
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
-using Fight::CreateInHand;
+using Arena::Combat;
+using Arena::CreateInHand;
 using Stat = AttributeType;
 using Status = AppliedEffectType;
 using Timing = AppliedEffectTickDownTiming;
@@ -133,7 +133,7 @@ Routine BeginLaterTurn(EntityPtr hero) {
         co_await DrawForStat(hero, Stat::DrawSmokeBombEachTurn, EffectMode::DrawCard, bomb);
     }
     co_await hero->TickDownStartOfTurnAppliedEffects();
-    for (const auto ally : Fight::Field().IterateFaction(Faction::Ally)) {
+    for (const auto ally : Arena::Field().IterateFaction(Faction::Ally)) {
         co_await ally->Entity->TickDownStartOfTurnAppliedEffects();
     }
 }
@@ -161,7 +161,7 @@ bool ActsAtEndOfTurn(const Card& card) {
 bool FollowsHeroTurn(Status type) { return IsAnyOf(type, Status::Bleed, Status::ArcaneLeak, Status::Decay); }
 
 void TickOnEveryoneElse(Status type) {
-    for (const auto view : Fight::Field().IterateNotPlayer()) {
+    for (const auto view : Arena::Field().IterateNotPlayer()) {
         const auto entity = view->Entity;
         entity->GetEffect(type).TickTurn(Timing::EndOfTurn);
         entity->RefreshEffectIcons();
@@ -182,7 +182,7 @@ Routine TickAtEndOfTurn(EntityPtr entity, Status type) {
 
     if (type == Status::Doom && wasActive && !effect.IsActive()) co_await Wait(PauseAfterDoom);
     if (type == Status::Burn && entity->IsMonster()) {
-        co_await TriggerAgain(entity, type, Timing::EndOfTurn, Fight::HeroStat(Stat::BurnTriggers));
+        co_await TriggerAgain(entity, type, Timing::EndOfTurn, Arena::HeroStat(Stat::BurnTriggers));
     }
     entity->RefreshEffectIcons();
 }
@@ -196,7 +196,7 @@ void DieOfBerserk(Entity& entity) {
 void DrainManaIfDue(Entity& entity) {
     if (!entity.LoseManaAtEndOfTurn && entity.GetAttributeValue(Stat::EndOfTurnLoseMana) < 1) return;
     entity.SetMana(0);
-    Fight::PlayOn(entity, GameplaySettings::Instance()->ManaDrainBaseParticles());
+    Arena::PlayOn(entity, GameplaySettings::Instance()->ManaDrainBaseParticles());
     entity.LoseManaAtEndOfTurn = false;
 }
 
@@ -220,7 +220,7 @@ Routine Entity::StartPlayerTurn(bool firstTurn) {
 
     Combat().HasTriggeredArcaneThisTurn = false;
     ClearCastFlags();
-    for (const auto& view : Fight::HandView().Cards()) {
+    for (const auto& view : Arena::HandView().Cards()) {
         if (view->CurrentCard()) view->Refresh(true);
     }
 
@@ -252,7 +252,7 @@ Routine Entity::EndTurn() {
     Combat().CurrentTurnEntity = nullptr;
     co_await Wait(PauseBeforeTurnEnd);
     co_await ResetTurnForCards();
-    if (IsHero()) Fight::HandView().DiscardHand(false, false);
+    if (IsHero()) Arena::HandView().DiscardHand(false, false);
     if (IsBerserk()) {
         DieOfBerserk(*this);
         co_return;

@@ -4,9 +4,9 @@
 #include "core/settings/GameplaySettings.h"
 #include "rewards/RunInventory.h"
 #include "rules/battlefield/BattlefieldPositions.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EnemyStatBlock.h"
 #include "rules/combatants/Entity.h"
-#include "rules/combatants/FightServices.h"
 #include "run/GameplayCoordinator.h"
 #include "run/NavManager.h"
 #include "ui/combat/combatants/UIEntity.h"
@@ -15,7 +15,7 @@
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
+using Arena::Combat;
 using Stat = AttributeType;
 using Status = AppliedEffectType;
 
@@ -25,12 +25,12 @@ constexpr int BloodBurstCardId = 1110;
 constexpr int EnergyCardId = 1619;
 
 // Between fights the hero keeps its last view, which must then be left alone.
-Ref<UIEntity> ViewInFight(const Entity& entity) { return Fight::IsShowing() ? entity.UIEntity : nullptr; }
+Ref<UIEntity> ViewInFight(const Entity& entity) { return Arena::IsShowing() ? entity.UIEntity : nullptr; }
 
 int BarMaximum(const Entity& entity, int growth, Stat ownBonus, Stat heroBonus) {
     int maximum = GameplaySettings::Instance()->MaxStatusBase + growth + entity.MaxStatusBarrierBonus +
                   entity.GetAttributeValue(ownBonus) + entity.GetAttributeValue(Stat::MaxStatusBonus);
-    if (entity.IsMonster()) maximum += Fight::HeroStat(heroBonus) + Fight::HeroStat(Stat::EnemyMaxStatusBonus);
+    if (entity.IsMonster()) maximum += Arena::HeroStat(heroBonus) + Arena::HeroStat(Stat::EnemyMaxStatusBonus);
     return maximum;
 }
 
@@ -50,7 +50,7 @@ int SpendExcessHealing(Entity& entity, int excess) {
     const int shield = SaturatingMultiply(excess, entity.GetAttributeValue(Stat::ExcessHealingShieldBonus));
     if (shield > 0) entity.AddShields(shield);
     const int damage = SaturatingMultiply(excess, entity.GetAttributeValue(Stat::ExcessHealingDamage));
-    if (damage > 0 && Fight::IsShowing()) Combat().DealDamageToTarget(damage, EffectTargeting::Melee);
+    if (damage > 0 && Arena::IsShowing()) Combat().DealDamageToTarget(damage, EffectTargeting::Melee);
     return shield;
 }
 
@@ -61,9 +61,9 @@ void TryReviveWithTimeRock(Entity& hero) {
     --timeRocks;
     const auto& settings = *GameplaySettings::Instance();
     hero.CurrentHealth = RoundToInt(settings.PhoenixFeatherHeal * hero.MaxHealth());
-    if (Fight::IsShowing()) {
+    if (Arena::IsShowing()) {
         hero.ApplyEffect(Status::Invincible, 1);
-        Fight::PlayOn(hero, settings.RebirthParticles());
+        Arena::PlayOn(hero, settings.RebirthParticles());
         Combat().RefreshSmallInventoryGrid();
     }
     if (const auto& navigation = NavManager::Instance()) navigation->RefreshMarketItems();
@@ -79,11 +79,11 @@ void ReactToHealthLoss(Entity& entity, bool shouldCreateBloodBurst) {
         const int shield = entity.GetAttributeValue(Stat::ShieldGainedOnHealthLoss);
         if (shield > 0) GiveShield(entity, shield);
         const int bursts = shouldCreateBloodBurst ? entity.GetAttributeValue(Stat::CreateBloodBurst) : 0;
-        if (bursts > 0) Combat().StartRoutine(Fight::CreateInHand(BloodBurstCardId, bursts, entity));
+        if (bursts > 0) Combat().StartRoutine(Arena::CreateInHand(BloodBurstCardId, bursts, entity));
     }
     if (entity.HasEffect(Status::PoisonedBlood)) Combat().TriggerPoisonedBlood(entity.Self());
 
-    if (!Fight::IsUndecided()) return;
+    if (!Arena::IsUndecided()) return;
     if (!entity.IsBerserk()) entity.RaiseTrigger(TriggerCondition::HealthThreshold);
     entity.RaiseTrigger(TriggerCondition::DamageTaken);
     if (const auto view = entity.UIEntity) {
@@ -104,12 +104,12 @@ void TurnShieldIntoShock(Entity& entity, int gain) {
 
 void ShareShieldWithAllies(const Entity& hero, int gain) {
     const auto share = [gain](int percent) { return RoundToInt(percent * 0.01f * gain); };
-    const auto allies = Fight::Field().IterateFaction(Faction::Ally).Entities();
+    const auto allies = Arena::Field().IterateFaction(Faction::Ally).Entities();
 
     bool hasSounded = false;
     for (const auto& ally : allies) {
         if (!ally->HasEffect(Status::SpiritLink)) continue;
-        GiveShield(*ally, share(Fight::EffectValue(Status::SpiritLink)));
+        GiveShield(*ally, share(Arena::EffectValue(Status::SpiritLink)));
         hasSounded = true;
     }
     const int percent = hero.GetAttributeValue(Stat::ShieldGainToAllies);
@@ -122,7 +122,7 @@ void ShareShieldWithAllies(const Entity& hero, int gain) {
 
 void ReactToEmptyMana(Entity& entity) {
     if (entity.GetAttributeValue(Stat::EnergyGainedAt0Mana) > 0) {
-        Combat().PlayedCardsStack.InsertNext(Fight::CreateInHand(EnergyCardId, 1, entity));
+        Combat().PlayedCardsStack.InsertNext(Arena::CreateInHand(EnergyCardId, 1, entity));
     }
     const int blood = entity.GetAttributeValue(Stat::Bloodmancy);
     if (blood > 0 && !entity.HasEffect(Status::Invincible)) {
@@ -138,7 +138,9 @@ void ReactToEmptyMana(Entity& entity) {
 
 int Entity::Recovery() const { return GetAttributeValue(Stat::Recovery); }
 int Entity::MaxHealth() const { return SaturatingAdd(GetAttributeValue(Stat::Health), MaxHealthBonus); }
-int Entity::MaxMana() const { return LessMadness(SaturatingAdd(GetAttributeValue(Stat::Mana), Stacks(Status::Growth))); }
+int Entity::MaxMana() const {
+    return LessMadness(SaturatingAdd(GetAttributeValue(Stat::Mana), Stacks(Status::Growth)));
+}
 
 int Entity::MaxShield() const {
     return std::max(0, SaturatingAdd(GetAttributeValue(Stat::BaseShield), Stacks(Status::Sturdy)));
@@ -197,7 +199,7 @@ Entity::ShieldBlockingStatus Entity::ModifyHealthDirectly(int amount, HitResult 
     } else {
         blocking = TakeDamage(Saturate(amount), result, shouldCreateBloodBurst);
     }
-    if (IsHero() && RecoverableMaxHealth() < MaxHealth()) Fight::StartTutorial(TutorialType::Recovery);
+    if (IsHero() && RecoverableMaxHealth() < MaxHealth()) Arena::StartTutorial(TutorialType::Recovery);
     return blocking;
 }
 
@@ -210,7 +212,7 @@ void Entity::Heal(int amount, HitResult result) {
         ignoresRecovery ? std::min(RecoverableHealth, missing - healed) : std::max(0, RecoverableHealth - amount);
 
     const int shield = SpendExcessHealing(*this, amount - healed);
-    if (Fight::IsShowing()) Fight::ReportQuest(QuestType::Heal, healed, Faction());
+    if (Arena::IsShowing()) Arena::ReportQuest(QuestType::Heal, healed, Faction());
     if (const auto view = ViewInFight(*this)) {
         view->Heal(healed);
         if (shield > 0) view->AddShield(shield);
@@ -228,7 +230,7 @@ Entity::ShieldBlockingStatus Entity::TakeDamage(int amount, HitResult result, bo
     LoseHealth(-healthChange, shouldCreateBloodBurst);
 
     // Between fights, whoever dealt the blow ends the run.
-    if (IsDead() && Fight::IsShowing()) Die(false);
+    if (IsDead() && Arena::IsShowing()) Die(false);
     if (IsBerserk() && !wasBerserk) GoBerserk();
     if (const auto view = ViewInFight(*this)) view->TakeDamage(amount, result, Flinches(*this, result));
     return blocking;
@@ -242,8 +244,8 @@ int Entity::AbsorbWithShield(int amount) {
 
     const int blocked = std::abs(_CurrentShield - oldShield);
     DamageBlockedThisTurn = SaturatingAdd(DamageBlockedThisTurn, blocked);
-    Fight::ReportQuest(QuestType::Block, blocked, Faction());
-    Fight::ReportQuest(QuestType::BlockDamageInOneTurn, DamageBlockedThisTurn, Faction());
+    Arena::ReportQuest(QuestType::Block, blocked, Faction());
+    Arena::ReportQuest(QuestType::BlockDamageInOneTurn, DamageBlockedThisTurn, Faction());
     return std::min(0, balance);
 }
 
@@ -259,7 +261,7 @@ void Entity::LoseHealth(int loss, bool shouldCreateBloodBurst) {
         Combat().EnemyLostLifeThisTurn = true;
         _DamageTakenThisCombat = SaturatingAdd(_DamageTakenThisCombat, loss);
     }
-    if (Fight::IsUndecided()) ReactToHealthLoss(*this, shouldCreateBloodBurst);
+    if (Arena::IsUndecided()) ReactToHealthLoss(*this, shouldCreateBloodBurst);
 }
 
 void Entity::GoBerserk() {
@@ -283,8 +285,8 @@ void Entity::SetShields(int value) {
     if (gain > 0 && HasEffect(Status::Supercharged)) {
         TurnShieldIntoShock(*this, gain);
     } else {
-        if (gain > 0 && IsHero() && Fight::IsShowing()) ShareShieldWithAllies(*this, gain);
-        if (value <= 0 && oldShield > 0 && Fight::IsUndecided()) DrawCardsWithModifier(CardModifiers::DrawOnNoShield);
+        if (gain > 0 && IsHero() && Arena::IsShowing()) ShareShieldWithAllies(*this, gain);
+        if (value <= 0 && oldShield > 0 && Arena::IsUndecided()) DrawCardsWithModifier(CardModifiers::DrawOnNoShield);
         _CurrentShield = value;
     }
     RaiseTrigger(TriggerCondition::GainsShield, oldShield);
@@ -295,7 +297,7 @@ void Entity::AddShields(int amount) { SetShields(SaturatingAdd(_CurrentShield, a
 
 void Entity::SetMana(int value) {
     const int oldMana = std::exchange(_Mana, std::max(value, 0));
-    Fight::RefreshHandGlows();
+    Arena::RefreshHandGlows();
 
     const int arcane = GetAttributeValue(Stat::ArcaneAppliedOnManaGain);
     if (arcane > 0 && _Mana > oldMana) {

@@ -5,7 +5,7 @@
 #include "core/settings/ProgressionSettings.h"
 #include "rewards/RunInventory.h"
 #include "rules/cards/Card.h"
-#include "rules/combatants/FightServices.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerStatBlock.h"
 
 namespace Vesk {
@@ -22,8 +22,8 @@ void PlayerEntity::InitializeDeck(bool /*upgradeCards*/) {
         card->RefreshTagsAndTargeting();
         (card->Has(CardModifiers::Stasis) ? DiscardPile : Deck).push_back(card);
     }
-    Fight::ReportQuest(QuestType::Have10Stasis, int(DiscardPile.size()), Faction::Player);
-    Shuffle(Deck, Fight::Combat().CombatRandom);
+    Arena::ReportQuest(QuestType::Have10Stasis, int(DiscardPile.size()), Faction::Player);
+    Shuffle(Deck, Arena::Combat().CombatRandom);
 }
 
 void PlayerEntity::InitializeAttributes(float startingHealthRatio, bool rebirth, bool summon) {
@@ -41,14 +41,14 @@ int PlayerEntity::GetAttributeValue(AttributeType type) const {
     switch (type) {
         case AttributeType::EndOfCombatHealing: return value + ProgressionSettings::Instance()->PostFightHealing();
         case AttributeType::PowerfulGainedAfterKill: return value + GetAttributeValue(AttributeType::EvasionOnKill);
-        case AttributeType::FatigueThreshold: return Fight::IsIdolActivated(IdolType::Hunt) ? value - 1 : value;
+        case AttributeType::FatigueThreshold: return Arena::IsIdolActivated(IdolType::Hunt) ? value - 1 : value;
         default: return value;
     }
 }
 
 void PlayerEntity::Die(bool forceDeath) {
     Entity::Die(forceDeath);
-    Fight::Combat().Defeat();
+    Arena::Combat().Defeat();
 }
 
 void PlayerEntity::OnEndCombat() { ResetVariables(); }

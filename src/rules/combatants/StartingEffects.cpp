@@ -6,9 +6,9 @@
 #include "core/settings/GameplaySettings.h"
 #include "core/settings/IdolSettings.h"
 #include "rules/battlefield/BattlefieldPositions.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EnemyEntity.h"
 #include "rules/combatants/EnemyStatBlock.h"
-#include "rules/combatants/FightServices.h"
 
 namespace Vesk {
 namespace {
@@ -61,13 +61,13 @@ void Grant(Entity& entity, std::span<const StatGrant> grants) {
 void DoomTheMonsters(Entity& entity) {
     const int stacks = entity.GetAttributeValue(Stat::StartCombatWithDoomMonsters);
     if (stacks <= 0) return;
-    for (const auto& monster : Fight::Field().IterateFaction(Faction::Monster).Entities()) {
+    for (const auto& monster : Arena::Field().IterateFaction(Faction::Monster).Entities()) {
         monster->GetEffect(Status::Doom).Apply(entity.Self(), stacks, EffectMode::ApplyEffect);
     }
 }
 
 void SummonCompanion(const EnemyStatBlock* companion) {
-    Fight::Field().CreateEntity(MakeShared<EnemyEntity>(companion), EntitySpawnMode::PlayerSummonedAlly);
+    Arena::Field().CreateEntity(MakeShared<EnemyEntity>(companion), EntitySpawnMode::PlayerSummonedAlly);
 }
 
 void Give(Entity& entity, const StartingAppliedEffect& effect, int stacks) {
@@ -78,10 +78,10 @@ void Give(Entity& entity, const StartingAppliedEffect& effect, int stacks) {
 }
 
 int StacksInThisArea(const StartingAppliedEffect& effect) {
-    return effect.EffectValue * (effect.ScalePerArea ? Fight::AreaLevel() : 1);
+    return effect.EffectValue * (effect.ScalePerArea ? Arena::AreaLevel() : 1);
 }
 
-int SharePerMonster(float stacks) { return RoundToInt(stacks / std::max(1, Fight::Combat().GetStartingEnemyCount())); }
+int SharePerMonster(float stacks) { return RoundToInt(stacks / std::max(1, Arena::Combat().GetStartingEnemyCount())); }
 
 } // namespace
 
@@ -99,7 +99,7 @@ void GrantStartingEffectsFromStats(Entity& entity) {
 void GrantPermanentEffects(Entity& entity, const EnemyStatBlock& stats) {
     for (const auto& effect : stats.PermanentEffects) {
         int stacks = StacksInThisArea(effect);
-        if (effect.ScalePerAreaHalf) stacks = RoundToInt(stacks * Fight::AreaLevel() * 0.5f);
+        if (effect.ScalePerAreaHalf) stacks = RoundToInt(stacks * Arena::AreaLevel() * 0.5f);
         if (effect.Divide) stacks = SharePerMonster(stacks);
         Give(entity, effect, stacks);
     }
@@ -109,7 +109,7 @@ void GrantIdolEffects(Entity& entity) {
     constexpr float RoundsHalvesUp = 0.1f;
     if (!CombatManager::Instance()) return;
 
-    for (const auto* idol : Fight::Combat().CurrentIdolSettings) {
+    for (const auto* idol : Arena::Combat().CurrentIdolSettings) {
         if ((idol->IdolType == IdolType::Corruption) != entity.IsHero()) continue;
         for (const auto& effect : idol->AppliedEffects) {
             const int stacks = StacksInThisArea(effect);

@@ -3,15 +3,15 @@
 #include "combat/CombatManager.h"
 #include "core/settings/AppliedEffectSettings.h"
 #include "core/settings/GameplaySettings.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
-#include "rules/combatants/FightServices.h"
 #include "ui/combat/cards/CardDragger.h"
 #include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
+using Arena::Combat;
 using Status = AppliedEffectType;
 
 constexpr int BarrierBonus = 2; // to the maximum of all three bars
@@ -50,8 +50,8 @@ void OnThawed(Entity& holder, EntityPtr applier) {
     holder.IncreaseMaxFrost(applier);
     if (holder.UIEntity && !holder.IsFrozen()) holder.UIEntity->SetFreezingStatus(false);
     if (holder.IsHero()) {
-        Fight::HandView().RefreshCardCosts();
-        Fight::RefreshHandGlows();
+        Arena::HandView().RefreshCardCosts();
+        Arena::RefreshHandGlows();
     } else if (holder.UIEntity) {
         holder.UIEntity->RefreshNextMove();
     }
@@ -59,25 +59,25 @@ void OnThawed(Entity& holder, EntityPtr applier) {
 
 void OnDoomFulfilled(Entity& holder) {
     const int damage = AppliedEffectSettings::GetEffectValue(Status::Doom, holder.Faction(), 0);
-    Fight::PlayOn(holder, GameplaySettings::Instance()->DoomParticles());
+    Arena::PlayOn(holder, GameplaySettings::Instance()->DoomParticles());
     holder.ModifyHealth(-damage, HitResult::Hit);
-    if (holder.IsMonster()) Fight::ReportQuest(QuestType::DoomKills, damage, Faction::Player);
+    if (holder.IsMonster()) Arena::ReportQuest(QuestType::DoomKills, damage, Faction::Player);
 }
 
 void OnGooHardened(const Entity& holder) {
     if (!Combat().PlayerTurn()) return;
     Combat().IsTurnInterrupted = true;
-    Fight::PlayOn(holder, GameplaySettings::Instance()->StickyGoo());
+    Arena::PlayOn(holder, GameplaySettings::Instance()->StickyGoo());
     Combat().EndTurn();
 }
 
 void RefreshCardArt(const Entity& holder, Status type) {
-    if (holder.IsHero() && Fight::IsShowing()) Fight::HandView().RefreshAlternateArt(type);
+    if (holder.IsHero() && Arena::IsShowing()) Arena::HandView().RefreshAlternateArt(type);
 }
 
 bool LingersThisTick(const Entity& holder, Status type) {
     return holder.IsMonster() && IsAnyOf(type, Status::Bleed, Status::Leech, Status::Poison) &&
-           Random::Range(0, 100) < Fight::HeroStat(AttributeType::DebuffDurationStay);
+           Random::Range(0, 100) < Arena::HeroStat(AttributeType::DebuffDurationStay);
 }
 
 // Takes as much of the loss as the counter can bear, and returns the rest.
@@ -89,9 +89,7 @@ int TakeFrom(int& counter, int loss) {
 
 } // namespace
 
-const AppliedEffectData& AppliedEffect::Data() const {
-    return AppliedEffectSettings::GetData(_Type);
-}
+const AppliedEffectData& AppliedEffect::Data() const { return AppliedEffectSettings::GetData(_Type); }
 
 AppliedEffectTag AppliedEffect::EffectTag() const { return Data().EffectTag; }
 bool AppliedEffect::ShowDuration() const { return Data().DisplayDuration; }

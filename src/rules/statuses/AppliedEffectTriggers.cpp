@@ -3,15 +3,15 @@
 #include "core/settings/AppliedEffectSettings.h"
 #include "core/settings/GameplaySettings.h"
 #include "rules/battlefield/BattlefieldPositions.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
-#include "rules/combatants/FightServices.h"
 #include "rules/statuses/AppliedEffect.h"
 
 namespace Vesk {
 namespace {
 
-using Fight::Combat;
-using Fight::PlayOn;
+using Arena::Combat;
+using Arena::PlayOn;
 using Stat = AttributeType;
 using Status = AppliedEffectType;
 
@@ -29,18 +29,19 @@ struct Blow {
 
 // The Cruelty idol makes statuses harder on the hero's side.
 float Cruelty(const Entity& holder) {
-    const bool applies = !holder.IsMonster() && Fight::IsIdolActivated(IdolType::Cruelty);
+    const bool applies = !holder.IsMonster() && Arena::IsIdolActivated(IdolType::Cruelty);
     return applies ? (Tuning().CrueltyDamageStatusBonus + 100) * 0.01f : 1;
 }
 
 // The hero's stats that strengthen statuses count only against monsters.
-int HeroBonus(const Entity& holder, Stat stat) { return holder.IsMonster() ? Fight::HeroStat(stat) : 0; }
+int HeroBonus(const Entity& holder, Stat stat) { return holder.IsMonster() ? Arena::HeroStat(stat) : 0; }
 
 Blow RollBlow(Entity& holder) {
     if (HeroBonus(holder, Stat::DebuffsCanCrit) > 0) {
-        const auto roll = CombatManager::CalculateHitResult(Fight::Hero(), holder.Self(), nullptr);
+        const auto roll = CombatManager::CalculateHitResult(Arena::Hero(), holder.Self(), nullptr);
         if (roll.Result == HitResult::Critical) {
-            return {roll.Result, CombatManager::CalculateHitRatio(roll.Result, Fight::Hero(), nullptr, roll.Chances.Crit)};
+            return {roll.Result,
+                    CombatManager::CalculateHitRatio(roll.Result, Arena::Hero(), nullptr, roll.Chances.Crit)};
         }
     }
     return {HitResult::Hit, Cruelty(holder)};
@@ -52,12 +53,12 @@ float Frostfire(const Entity& holder, Status partner) {
 }
 
 void CreditApplier(const AppliedEffect& effect, QuestType quest, int damage) {
-    if (const auto applier = effect.FirstApplier()) Fight::ReportQuest(quest, damage, applier->Faction());
+    if (const auto applier = effect.FirstApplier()) Arena::ReportQuest(quest, damage, applier->Faction());
 }
 
 int FireMasteryOf(Faction side) {
     int stacks = 0;
-    for (const auto& entity : Fight::Field().IterateFaction(side).Entities()) {
+    for (const auto& entity : Arena::Field().IterateFaction(side).Entities()) {
         stacks = SaturatingAdd(stacks, entity->Stacks(Status::FireMastery));
     }
     return stacks;
@@ -81,7 +82,7 @@ int WoundBonus(const Entity& holder) { return holder.GetAttributeValue(Stat::Ble
 void Bleed(const AppliedEffect& effect, Entity& holder) {
     const auto blow = RollBlow(holder);
     PlayOn(holder, Tuning().SelfDamageBaseParticles());
-    const float blood = float(effect.Duration()) * Fight::EffectValue(Status::Bleed) + WoundBonus(holder);
+    const float blood = float(effect.Duration()) * Arena::EffectValue(Status::Bleed) + WoundBonus(holder);
     const int damage = RoundToInt(blow.Multiplier * blood);
     holder.ModifyHealthDirectly(-damage, blow.Result);
     CreditApplier(effect, QuestType::DealBleedDamage, damage);
@@ -101,7 +102,7 @@ void Poison(const AppliedEffect& effect, Entity& holder) {
 
 void FeedLeeches(const AppliedEffect& effect, float healing) {
     for (const auto& applier : effect.ApplyingEntities()) {
-        if (applier->IsHero() && Fight::IsIdolActivated(IdolType::Corruption)) healing *= LeechHealingUnderCorruption;
+        if (applier->IsHero() && Arena::IsIdolActivated(IdolType::Corruption)) healing *= LeechHealingUnderCorruption;
         float received = healing;
         if (applier->HasEffect(Status::Frail)) {
             const int frailty = AppliedEffectSettings::GetEffectValue(Status::Frail, applier->Faction(), 0);
@@ -117,7 +118,8 @@ void Leech(const AppliedEffect& effect, Entity& holder) {
     const auto blow = RollBlow(holder);
     PlayOn(holder, Tuning().SelfDamageBaseParticles());
     const float hunger = 1 + HeroBonus(holder, Stat::LeechEffectBonus) * 0.01f;
-    const float drain = (effect.Data().EffectValue * holder.DebuffCount + WoundBonus(holder)) * blow.Multiplier * hunger;
+    const float drain =
+        (effect.Data().EffectValue * holder.DebuffCount + WoundBonus(holder)) * blow.Multiplier * hunger;
     holder.ModifyHealth(-RoundToInt(drain), blow.Result);
     CreditApplier(effect, QuestType::DealLeechDamage, RoundToInt(drain));
     FeedLeeches(effect, drain * LeechHealingShare);
@@ -130,7 +132,7 @@ void Curse(const AppliedEffect& effect, Entity& holder) {
     const float harm = Cruelty(holder) * effect.Data().EffectValue * effect.Duration();
     const int damage = RoundToInt(harm + harm * percent * 0.01f);
     holder.ModifyHealth(-damage, HitResult::Hit);
-    if (holder.IsMonster()) Fight::ReportQuest(QuestType::DealCurseDamage, damage, Faction::Player);
+    if (holder.IsMonster()) Arena::ReportQuest(QuestType::DealCurseDamage, damage, Faction::Player);
 }
 
 void Decay(AppliedEffect& effect, Entity& holder) {
@@ -141,7 +143,7 @@ void Decay(AppliedEffect& effect, Entity& holder) {
 }
 
 void ManaBoost(Entity& holder) {
-    holder.AddMana(Fight::EffectValue(Status::ManaBoost));
+    holder.AddMana(Arena::EffectValue(Status::ManaBoost));
     PlayOn(holder, Tuning().ManaBaseParticles());
 }
 
@@ -159,7 +161,7 @@ Routine Frostbite(EntityPtr holder) {
 Routine ArcaneLeak(EntityPtr holder) {
     const auto& effect = holder->GetEffect(Status::ArcaneLeak);
     PlayOn(*holder, Tuning().ArcaneLeakParticles());
-    const int arcane = RoundToInt(Cruelty(*holder) * effect.Duration() * Fight::EffectValue(Status::ArcaneLeak));
+    const int arcane = RoundToInt(Cruelty(*holder) * effect.Duration() * Arena::EffectValue(Status::ArcaneLeak));
     co_await holder->ModifyStatus(arcane, HitResult::Status, StatusType::Arcane, effect.FirstApplier());
 }
 
@@ -167,8 +169,8 @@ Routine Wits(EntityPtr holder, bool isForced) {
     co_await holder->DrawCards(1, EffectMode::Draw, !isForced);
     const int damage = holder->GetAttributeValue(Stat::RandomDamageOnDraw);
     if (damage > 0) Combat().DealDamageToTarget(damage, EffectTargeting::Random);
-    Fight::ReportQuest(QuestType::DrawExtraCards, 1, holder->Faction());
-    Fight::ReportQuest(QuestType::DrawCardsInOneTurn, holder->ExtraCardsDrawnThisTurn(), holder->Faction());
+    Arena::ReportQuest(QuestType::DrawExtraCards, 1, holder->Faction());
+    Arena::ReportQuest(QuestType::DrawCardsInOneTurn, holder->ExtraCardsDrawnThisTurn(), holder->Faction());
 }
 
 Routine Trigger(EntityPtr holder, Status type, float forcedWaitTime, bool isForced) {
@@ -189,7 +191,7 @@ Routine Trigger(EntityPtr holder, Status type, float forcedWaitTime, bool isForc
         case Status::Wits: co_await Wits(holder, isForced); co_return;
         case Status::Decay: Decay(effect, *holder); co_return;
         case Status::Frozen:
-            Fight::ReportQuest(QuestType::KeepEnemyFrozen, ++holder->ConsecutiveFreezeCount, Faction::Player);
+            Arena::ReportQuest(QuestType::KeepEnemyFrozen, ++holder->ConsecutiveFreezeCount, Faction::Player);
             co_return;
         default: co_return;
     }

@@ -13,7 +13,7 @@ class CardDragger;
 class CombatManager;
 class UICardVFX;
 
-namespace Fight {
+namespace Arena {
 
 CombatManager& Combat();
 BattlefieldPositions& Field();
@@ -44,5 +44,5 @@ void RefreshHandGlows();
 void ReportQuest(QuestType type, int value, Faction faction);
 void StartTutorial(TutorialType tutorial);
 
-} // namespace Fight
+} // namespace Arena
 } // namespace Vesk

@@ -1,4 +1,4 @@
-#include "rules/combatants/FightServices.h"
+#include "rules/combatants/Arena.h"
 
 #include "app/tutorials/TutorialManager.h"
 #include "combat/CombatManager.h"
@@ -12,7 +12,7 @@
 #include "town/quests/QuestManager.h"
 #include "ui/combat/cards/CardDragger.h"
 
-namespace Vesk::Fight {
+namespace Vesk::Arena {
 
 CombatManager& Combat() { return *CombatManager::Instance(); }
 BattlefieldPositions& Field() { return *Combat().BattlefieldPositions; }
@@ -63,4 +63,4 @@ void StartTutorial(TutorialType tutorial) {
     if (const auto& tutorials = TutorialManager::Instance()) tutorials->StartTutorial(tutorial);
 }
 
-} // namespace Vesk::Fight
+} // namespace Vesk::Arena
