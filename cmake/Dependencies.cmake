@@ -7,7 +7,7 @@ find_package(GTest REQUIRED)
 
 pkg_check_modules(Toml REQUIRED IMPORTED_TARGET tomlplusplus)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
-pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(FreeType REQUIRED IMPORTED_TARGET freetype2 harfbuzz)
 pkg_check_modules(Utf8Proc REQUIRED IMPORTED_TARGET libutf8proc)
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal vorbisfile)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)

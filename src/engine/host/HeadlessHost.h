@@ -11,6 +11,7 @@ namespace Engine {
 class HeadlessHost final : public Host {
 public:
     explicit HeadlessHost(const HostOptions& options);
+    ~HeadlessHost() override;
 
     std::vector<std::string> OpenedUrls;
 

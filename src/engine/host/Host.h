@@ -12,6 +12,7 @@
 namespace Engine {
 
 struct Bitmap;
+class DrawList;
 
 struct HostOptions {
     /// The window's title; in lower case, the name of the default data folder.
@@ -38,6 +39,9 @@ public:
     /// Input, update, drawing, end of frame.
     void RunFrame(float seconds);
 
+    /// Lists the world as it stands, without showing it.
+    const DrawList& BuildDrawList();
+
     bool IsFullScreen() const { return _FullScreen; }
     void SetFullScreen(bool fullScreen);
 
@@ -52,6 +56,9 @@ public:
 protected:
     explicit Host(HostOptions options);
 
+    /// Ends the game. A host calls it first thing in its destructor, while its devices are still there.
+    void ShutDown();
+
     virtual void Present() {}
     virtual void ApplyFullScreen() {}
 
@@ -60,6 +67,7 @@ private:
     void SavePreferences() const;
 
     bool _FullScreen = false;
+    std::unique_ptr<DrawList> _DrawList;
 };
 
 } // namespace Engine

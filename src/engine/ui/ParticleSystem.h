@@ -5,6 +5,7 @@
 // Particles move only when they are drawn or read, so a system that nobody looks at costs next to nothing.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Sprite.h"
@@ -114,22 +115,24 @@ private:
     void EndEmitting();
     void Clear();
     void CatchUp();
-    void RunTo(double clock);
-    void Step(float seconds);
+    void Schedule(double start);
+    void RunTo(double time);
+    void Step(double until);
+    bool IsBurstDue() const;
+    void AwaitNextBurst();
+    void Move(Particle& particle, float seconds) const;
     void Spawn(int count);
     float Pick(Between range);
     Vec2 PickPlace();
-    double Clock() const;
 
     std::vector<Particle> _Particles;
     SeededRandom _Random;
     std::optional<int> _Seed;
-    /// The game time at which playing began. The other times count from it.
-    double _Origin = 0;
+    // Times on the game clock.
     double _Simulated = 0;
     double _EmitsUntil = 0;
     double _AliveUntil = 0;
-    double _NextBurst = 0;
+    double _NextBurst = Infinity;
     float _Owed = 0;
     bool _Held = false;
 };

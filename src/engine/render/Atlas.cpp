@@ -1,0 +1,85 @@
+#include "engine/render/Atlas.h"
+
+#include <utility>
+
+namespace Engine {
+namespace {
+
+constexpr int SharedSide = 4096;
+constexpr int LargestSharedSide = 1400;
+constexpr int LargestSharedArea = 640 * 640;
+/// A screen that needs more than the whole texture must not empty it in every frame.
+constexpr int FewestFramesBetweenEmptyings = 120;
+
+bool IsSmall(const Bitmap& bitmap) {
+    return std::max(bitmap.Width, bitmap.Height) <= LargestSharedSide &&
+           bitmap.Width * bitmap.Height <= LargestSharedArea;
+}
+
+/// Shelves come in few heights, so that pictures of about one height share them.
+int ShelfHeightFor(int height) {
+    int shelf = 16;
+    while (shelf < height) shelf += shelf / 4;
+    return shelf;
+}
+
+} // namespace
+
+Picture::Picture(const Bitmap& pixels)
+    : _Pixels(std::make_shared<Bitmap>(pixels.Region(-Rim, -Rim, pixels.Width + 2 * Rim, pixels.Height + 2 * Rim))) {}
+
+Picture Picture::Filtered(Pixel (*filter)(Pixel)) const {
+    Bitmap pixels = _Pixels->Region(Rim, Rim, int(Size().X), int(Size().Y));
+    std::ranges::transform(pixels.Pixels, pixels.Pixels.begin(), filter);
+    return Picture(pixels);
+}
+
+void Atlas::BeginFrame() {
+    if (++_Age >= FewestFramesBetweenEmptyings && _RanFull) StartAfresh();
+}
+
+void Atlas::StartAfresh() {
+    static long editions = 0;
+    if (!_Shared) _Shared = std::make_shared<Texture>(SharedSide, SharedSide);
+    _Shared->Patches.clear();
+    _Shelves.clear();
+    _Edition = ++editions;
+    _Age = 0;
+    _RanFull = false;
+}
+
+Atlas::Shelf* Atlas::FindShelf(int width, int height) {
+    const int shelfHeight = ShelfHeightFor(height);
+    for (Shelf& shelf : _Shelves) {
+        if (shelf.Height == shelfHeight && shelf.Used + width <= SharedSide) return &shelf;
+    }
+    const int top = _Shelves.empty() ? 0 : _Shelves.back().Top + _Shelves.back().Height;
+    if (top + shelfHeight <= SharedSide) return &_Shelves.emplace_back(top, shelfHeight);
+    _RanFull = true;
+    return nullptr;
+}
+
+void Atlas::MoveIn(Picture& picture) {
+    const Bitmap& bitmap = *picture._Pixels;
+    picture._Edition = _Edition;
+    if (!IsSmall(bitmap) && picture._Home) return;
+
+    Texture::Patch patch{picture._Pixels};
+    if (Shelf* shelf = IsSmall(bitmap) ? FindShelf(bitmap.Width, bitmap.Height) : nullptr) {
+        picture._Home = _Shared;
+        patch.Left = std::exchange(shelf->Used, shelf->Used + bitmap.Width);
+        patch.Top = shelf->Top;
+    } else {
+        picture._Home = std::make_shared<Texture>(bitmap.Width, bitmap.Height);
+    }
+
+    Texture& home = *picture._Home;
+    const auto fraction = [&](int x, int y) {
+        return Vec2{float(patch.Left + x) / float(home.Width), float(patch.Top + y) / float(home.Height)};
+    };
+    picture._Uv = {fraction(Picture::Rim, bitmap.Height - Picture::Rim),
+                   fraction(bitmap.Width - Picture::Rim, Picture::Rim)};
+    home.Patches.push_back(std::move(patch));
+}
+
+} // namespace Engine
