@@ -44,6 +44,7 @@ void IndexAll(Dictionary& dictionary, Id idOf, std::string_view kind) {
     dictionary.clear();
     for (T* definition : Content().All<T>()) {
         const auto id = std::invoke(idOf, *definition);
+        if (static_cast<int>(id) == CardData::NoCard) continue; // A monster's move, known only to its monster.
         if (!dictionary.emplace(id, definition).second) Log::Error("Duplicate {} ID found:{}", kind, id);
     }
 }

@@ -24,11 +24,11 @@ namespace Vesk {
 
 const std::vector<ContentKind>& ContentKinds() {
     static const std::vector<ContentKind> kinds{
-        KindOf<CardData>("card", "CardID"),
-        KindOf<EnemyStatBlock>("monster"),
-        KindOf<PlayerStatBlock>("hero", "Character"),
-        KindOf<EquipmentItemData>("equipment", "ItemId"),
-        KindOf<TrinketItemData>("trinket", "ItemId"),
+        KindOf<CardData>("card", "id"),
+        KindOf<EnemyStatBlock>("monster", "id"),
+        KindOf<PlayerStatBlock>("hero", "id"),
+        KindOf<EquipmentItemData>("equipment", "id"),
+        KindOf<TrinketItemData>("trinket", "id"),
         KindOf<CombatEvent>("encounter"),
         KindOf<NonCombatEventCanvas>("event"),
         KindOf<AreaEventSettings>("area"),

@@ -94,6 +94,16 @@ public:
     }
 
     template <class T>
+    void Require(std::string_view key, T& field) {
+        if (!Read(key, field)) Fail(fmt::format("`{}` is missing", key));
+    }
+
+    // Makes the key's text, if it is there, the English text of a term.
+    void ReadTerm(std::string_view key, std::string term) {
+        if (const auto text = Take(key)) Localization::SetTerm(std::move(term), text->Text());
+    }
+
+    template <class T>
     void ReadRecord(T& record) {
         if constexpr (Platform::Record<T>) {
             record.VisitFields([this](std::string_view name, auto& field) { this->Read(KeyOfField(name), field); });

@@ -40,8 +40,9 @@ public:
     bool NewCard = false;
 
     CardData() = default;
-    CardData(const CardData&) = delete; // Its lines point back at it.
     CardData& operator=(const CardData&) = delete;
+    std::unique_ptr<CardData> Copy() const;
+    void ReadContent(ContentTable& table); // CardNotation.cpp
 
     bool Has(CardModifiers flag) const;
     bool NoUpgrade() const;
@@ -69,8 +70,12 @@ public:
     // The name, with a "+" if it is asked for upgraded and can be.
     std::string GetNameWithUpgrade(bool upgraded) const;
     void ResetText();
+    // The term of a card's "Name" or "Text".
+    static std::string TermOf(int id, std::string_view part);
 
 private:
+    CardData(const CardData&) = default; // The copy's lines still point back at the original.
+
     mutable std::string _Name;
     mutable std::string _BaseDescription;
     mutable std::string _NameLowercase;

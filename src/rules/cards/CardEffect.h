@@ -11,6 +11,7 @@
 namespace Vesk {
 
 class CardData;
+class ContentTable;
 class EnemyStatBlock;
 class UICardVFX;
 enum class UseCardMode;
@@ -20,6 +21,9 @@ struct Usability {
     bool Usable = true;
     bool ConditionMet = false;
 
+    void Needs(bool holds) { Usable = Usable && holds; }
+    void GlowsIf(bool holds) { ConditionMet = ConditionMet || holds; }
+    void NeedsAndGlows(bool holds) { *this = {Usable && holds, ConditionMet || holds}; }
     bool operator==(const Usability&) const = default;
 };
 
@@ -56,6 +60,11 @@ public:
     EntityPtr AffectedEntity() const { return _AffectedEntity.lock(); }
     void SetAffectedEntity(const EntityPtr& entity) const { _AffectedEntity = entity; }
 
+    bool IsOn(CardType type) const; // Whether the line's card is of that type.
+    bool IsSummon() const;
+    bool IsPercentage() const; // Whether its value is a share of some maximum or of a shield.
+    // Whether it waits for its card to be drawn, discarded or held at the end of the turn.
+    bool RunsOutsidePlay() const;
     // The targeting once the owner's stats and the weather have had their say. The owner may be empty.
     EffectTargeting GetTargeting(const EntityPtr& owner) const;
     // Whether another line of the card waits for this one to fulfil its condition.
@@ -68,7 +77,7 @@ public:
     int AuthoredValue(bool upgraded) const { return upgraded ? EffectValueUpgraded : EffectValue; }
     int AuthoredCount(bool upgraded) const { return upgraded ? EffectCountUpgraded : EffectCount; }
 
-    // ---- Values (EffectValues.cpp, DamageAndStatus.cpp). They stay unrounded; the caller rounds once.
+    // ---- Values (EffectScaling.cpp, EffectValues.cpp, DamageAndStatus.cpp). They stay unrounded; the caller rounds once.
 
     // The authored value under the line's scaling and the strength of monsters. With no target, `AffectedEntity`.
     float GetUpgradedEffectValue(const CardPtr& card, const EntityPtr& target = {}, ValueOptions options = {}) const;
@@ -100,6 +109,8 @@ public:
     // From the card's live numbers. Settles `AffectedEntity` on the default target when none is set.
     std::string GetEffectValueStr(const CardPtr& card, bool colorize) const;
     std::string GetCritChanceDescription(const EntityPtr& owner) const;
+
+    void ReadContent(ContentTable& table); // CardNotation.cpp
 
 private:
     mutable std::weak_ptr<Entity> _AffectedEntity;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/settings/StartingAppliedEffect.h"
+#include "rules/cards/CardData.h"
 #include "rules/combatants/EntityStatBlock.h"
 
 namespace Vesk {
@@ -52,6 +53,17 @@ public:
 
     // The name id as it is written in terms: at least three digits.
     static std::string GetIDString(int id);
+
+    // CombatantNotation.cpp
+    void ReadContent(ContentTable& table);
+    void OnLoaded() override;
+
+private:
+    std::string NameTerm() const;
+    CardData* Grown(const CardData& move, int percent);
+
+    std::vector<int> _Growth; // For each set still to be made: by how many percent it outdoes the last one written.
+    std::vector<std::unique_ptr<CardData>> _GrownMoves;
 };
 
 } // namespace Vesk

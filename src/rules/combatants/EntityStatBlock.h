@@ -41,6 +41,9 @@ public:
 
     Sprite PortraitImage() const;
     const UICardVFX* RebornVFX() const;
+
+protected:
+    void ReadContent(ContentTable& table); // CombatantNotation.cpp
 };
 
 } // namespace Vesk

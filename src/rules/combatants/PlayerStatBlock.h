@@ -41,6 +41,12 @@ public:
     // The player's colours for a skin, or the skin's own if none were picked. A negative skin means the one in use.
     SkinColors GetStartingColors(int forceSkin = -1) const;
     PlayerSpriteSet LoadSpriteSet(int skinIndex) const;
+
+    void ReadContent(ContentTable& table); // CombatantNotation.cpp
+
+private:
+    // A profile may name a skin that the hero does not have; that one looks like the first.
+    const PlayerSpriteSet& Skin(int index) const;
 };
 
 } // namespace Vesk

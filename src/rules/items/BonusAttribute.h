@@ -2,10 +2,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/enums/Enums.h"
 
 namespace Vesk {
+
+class ContentValue;
 
 struct BonusAttribute {
     bool IsPercentBased = false;
@@ -21,5 +24,13 @@ struct BonusAttributeForEquipmentTiers : BonusAttribute {
 
     int GetScaledBonusValue(int levels) const;
 };
+
+// A line for each bonus, as an item lists them.
+std::string DescribeBonuses(const std::vector<BonusAttribute>& bonuses);
+// Those that are worth a reminder during a fight.
+std::vector<BonusAttribute> ShownInCombat(std::vector<BonusAttribute> bonuses);
+
+// Written as a table by stat: `{ Health = 5, Mana = "10%" }`.
+void ReadContent(const ContentValue& value, std::vector<BonusAttribute>& bonuses);
 
 } // namespace Vesk

@@ -23,11 +23,15 @@ struct InventoryItemData : Asset {
     std::string ItemName() const;
     // Ordinary items always turn up; the others only once an adventure has awarded them.
     bool CanObtainInRun() const;
+
+    void ReadContent(ContentTable& table);
 };
 
 struct TrinketItemData : InventoryItemData {
     std::vector<BonusAttribute> BonusAttributes;
     CardData* ActiveEffect = nullptr; // The card that an active trinket plays.
+
+    void ReadContent(ContentTable& table);
 };
 
 struct EquipmentItemDataTier {
@@ -37,6 +41,8 @@ struct EquipmentItemDataTier {
 struct EquipmentItemData : InventoryItemData {
     Vesk::ItemType ItemType = Vesk::ItemType::Trinket;
     std::vector<EquipmentItemDataTier> BonusTiers;
+
+    void ReadContent(ContentTable& table);
 };
 
 } // namespace Vesk

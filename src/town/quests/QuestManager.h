@@ -15,6 +15,11 @@ class QuestManager : public Singleton<QuestManager> {
 public:
     static constexpr int AtEnd = -1;
 
+    struct Payment {
+        Vesk::Currency Currency;
+        int Amount;
+    };
+
     // The working copy, in the order of the board's slots. It reaches the profile through `SaveQuests`.
     std::vector<Quest> CurrentQuests;
     // Raised once for a quest, as it reaches its goal. The in-run toast listens.
@@ -33,6 +38,8 @@ public:
     void ProgressQuest(QuestType type, int value, Faction faction);
     // Replaces the quest in a slot, paying for it or not, and returns its successor.
     Quest CompleteQuest(int index, bool giveRewards);
+    // Aether buys packs, so once those hold nothing new a quest pays in gold.
+    static Payment PaymentFor(const Quest& quest);
 };
 
 } // namespace Vesk
