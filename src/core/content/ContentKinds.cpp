@@ -19,6 +19,7 @@
 #include "rules/items/InventoryItemData.h"
 #include "run/map/MapCreatorConfiguration.h"
 #include "ui/combat/backdrop/BackdropData.h"
+#include "ui/combat/cards/CardVFXData.h"
 
 namespace Vesk {
 
@@ -34,6 +35,7 @@ const std::vector<ContentKind>& ContentKinds() {
         KindOf<AreaEventSettings>("area"),
         KindOf<MapCreatorConfiguration>("map"),
         KindOf<BackdropData>("backdrop"),
+        KindOf<CardVFXData>("vfx", "ID"),
 
         SingleKindOf<AdventureSettings>(),
         SingleKindOf<AppliedEffectSettings>(),

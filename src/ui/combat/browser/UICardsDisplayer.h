@@ -9,6 +9,8 @@
 
 namespace Vesk {
 
+class UIDraggableCard;
+
 class UICardsDisplayer : public Component {
 public:
     void Open(EditorMode mode, CardOrigin origin, const std::vector<CardPtr>& availableCards, bool refreshFilters,
@@ -16,6 +18,11 @@ public:
     // Closes the browser, unless an upgrade or a removal is being shown.
     void ClosePanel();
     void Deactivate();
+
+    void OnUpgradeCardTapped(Ref<UIDraggableCard> uiCard);
+    void OnRemoveCardTapped(Ref<UIDraggableCard> uiCard);
+    // In world space.
+    Vec2 GetCardDetailsScreenPosition() const;
 };
 
 } // namespace Vesk

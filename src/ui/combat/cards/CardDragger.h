@@ -22,6 +22,8 @@ public:
     const std::vector<Ref<UIDraggableCard>>& Cards() const { return _Cards; }
     // The views that are in use, leaving ones too.
     std::vector<Ref<UIDraggableCard>> LiveCards() const;
+    // The live views that are not on their way out.
+    std::vector<Ref<UIDraggableCard>> HeldCards() const;
     bool IsDragging() const { return CurrentCard != nullptr; }
     Engine::Node& RectTransform() const { return Node(); }
 
@@ -65,7 +67,6 @@ protected:
 private:
     void UpdateCardPositions();
     void HandleUISizeChanged();
-    std::vector<Ref<UIDraggableCard>> HeldCards() const;
     Ref<UIDraggableCard> FindView(const CardPtr& card) const;
     void DiscardFromHand(UIDraggableCard& view, bool triggerEffects);
     void TriggerDiscardEffects();

@@ -47,20 +47,25 @@ private:
 
     int CountToPick(int forceCount) const;
     void ShowPrompt(int count);
-    bool IsCandidate(const Card& card) const;
+    bool MayBePicked(const Card& card) const;
+    bool IsImproving() const;
     Cards DarkenAllButCandidates() const;
-    Routine OpenFrames(int count);
+    void Open(int frames);
+    void ShowFrames(int count);
     Routine ShowDiscardFrames(int count);
+    std::size_t TakeSlot(Ref<UIDraggableCard> view);
     void MoveToFrame(UIDraggableCard& view, std::size_t frame) const;
 
     // What each mode does (PickEffects.cpp)
     Routine ApplyWithoutAsking(Cards candidates, int count);
+    Routine ApplyToPicks();
     Routine ApplyToPick(Ref<UIDraggableCard> view);
     Routine DiscardAtRandom(Cards hand, int count);
     Routine SendWholeHandAway();
     Routine Copy(CardPtr card) const;
     Routine Transform(CardPtr card) const;
     void Improve(Card& card) const;
+    void PutInStasis(const CardPtr& card) const;
     void SetConditionFulfilled(bool fulfilled) const;
     void CountCostOf(const Card& card) const;
     void ReportStasisCards() const;
@@ -68,7 +73,7 @@ private:
     Wired<Engine::Node> _Background;
     Wired<Text> _Text;
     Wired<Text> _Hint;
-    Wired<LayoutGroup> _Layout;
+    Wired<Engine::Node> _FrameRow;
     std::vector<Ref<Engine::Node>> _DiscardFrames;
 
     Views _DiscardedCards; // the picks, or the offers, by frame; a lifted offer leaves its slot empty

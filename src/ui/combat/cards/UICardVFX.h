@@ -15,7 +15,7 @@ class UICardVFX : public Component {
 public:
     explicit UICardVFX(const CardVFXData& data) : _Data(&data) {}
 
-    // The authored template of that id, or none. It lasts as long as the program.
+    // The authored template of that id, or none. It lasts as long as the content.
     static const UICardVFX* FindTemplate(int id);
     // A hidden copy, ready to play.
     Ref<UICardVFX> CopyInto(Engine::Node& parent) const;

@@ -13,7 +13,7 @@ class AppliedEffect;
 class UIKeywordDescriptionPanel : public Component {
 public:
     // The panel that the card views of every screen share.
-    static Ref<UIKeywordDescriptionPanel> Instance();
+    static Ref<UIKeywordDescriptionPanel> Instance() { return _instance; }
     static EffectDescription EffectTypeToDescription(AppliedEffectType effect);
 
     void Refresh(const CardPtr& card, bool fade, bool activeTrinket);
@@ -25,6 +25,9 @@ public:
 
     bool IsHidden = true;
     EntityPtr CurrentEntity;
+
+private:
+    static inline Ref<UIKeywordDescriptionPanel> _instance;
 };
 
 } // namespace Vesk
