@@ -41,6 +41,8 @@ class WeatherPseudoEntity;
 struct WeatherSettings;
 enum class DraggableCardMode;
 struct EffectUse;
+struct IdolSettings;
+struct WeatherSettings;
 
 // What is out of the ordinary about one play of a card.
 struct PlayOptions {
@@ -216,6 +218,7 @@ protected:
 private:
     void ResetFightState();
     void SpawnCombatants();
+    void ResetDisplay();
     void SetUpActiveTrinkets();
     Routine ExecuteActions();
     bool CanRunAction() const;
@@ -235,7 +238,9 @@ private:
     Routine PlayEnemyTurn();
     Routine TakeEnemyTurns(Ref<UIEntity> view);
 
+    void DecideFight();
     void DropPendingActions();
+    void ClearUpAfterVictory();
     bool GetShouldEndRun() const;
     AbstractScriptableEvent* SettleVictory();
     void LeaveFight(AbstractScriptableEvent* nextEvent);
@@ -243,6 +248,8 @@ private:
     void UpdateCardCounts();
     void RefreshSmokeBombsInternal();
     void RefreshOpportunistInternal();
+    void CacheVFXs();
+    void CacheFX(const UICardVFX* vfx);
 
     bool PreviewLine(const CardPtr& card, const CardEffect& effect, std::vector<EntityPtr>& targets);
 
@@ -281,10 +288,10 @@ private:
     CombatEvent* _CurrentEvent = nullptr;
     Shared<EndOfRunEvent> _EndOfRunEvent; // made with the scene, so every run has a fresh one
     TurnType _CurrentTurn = TurnType::NONE;
+    RoutineHandle _ActionRunner;
     Routine _CurrentChoiceHandler; // introduces the idols, one with each step
     bool _FirstTurn = false;
-    bool _IsEndingTurn = false; // from the request to end a turn until the next one has begun
-    bool _IsExecutingActions = false;
+    bool _IsEndingTurn = false;    // from the request to end a turn until the next one has begun
     bool _EndTimerRunning = false; // the victory or the defeat is being shown
     bool _IsTransformingCard = false;
     int _ConsecutiveArcaneBlasts = 0;

@@ -41,7 +41,7 @@ auto PickAtRandom(const auto& choices) { return choices[Random::Range(0, int(cho
 
 void PlayOn(const Entity& entity, const UICardVFX* vfx);
 void RefreshHandGlows();
-void ReportQuest(QuestType type, int value, Faction faction);
+void ReportQuest(QuestType type, int value, Faction faction = Faction::Player);
 void StartTutorial(TutorialType tutorial);
 
 } // namespace Arena

@@ -144,6 +144,7 @@ public:
 
     // ---- Turns (EntityTurn.cpp) ----
 
+    int ManaFromGrowth() const; // at the start of each turn
     Routine StartPlayerTurn(bool firstTurn);
     Routine EndTurn();
     Routine ResetTurnForCards();

@@ -73,7 +73,7 @@ Routine RegainMana(EntityPtr hero, bool firstTurn) {
         co_await Wait(PauseToNotice);
     }
     hero->AddMana(hero->GetAttributeValue(Stat::ManaRegen));
-    hero->AddMana(std::min(MaxManaFromGrowth, hero->Stacks(Status::Growth) / GrowthPerMana));
+    hero->AddMana(hero->ManaFromGrowth());
 }
 
 Routine CreateTurnCards(EntityPtr hero, int cardsToDraw) {
@@ -201,6 +201,8 @@ void DrainManaIfDue(Entity& entity) {
 }
 
 } // namespace
+
+int Entity::ManaFromGrowth() const { return std::min(MaxManaFromGrowth, Stacks(Status::Growth) / GrowthPerMana); }
 
 Routine Entity::StartPlayerTurn(bool firstTurn) {
     const auto hero = Self();
