@@ -62,11 +62,11 @@ float Limited(float sample) {
 } // namespace
 
 struct Mixer::Voice {
-    Voice(int number, const Cue& cue)
+    Voice(int number, const Cue& cue, bool muted)
         : Number(number),
           After(cue.After),
           Wanted(cue.Controls),
-          Gain(cue.Controls.Gain),
+          Gain(muted ? 0 : cue.Controls.Gain),
           Silence(std::size_t(std::max(0.0f, cue.Delay) * SampleRate)),
           Source(cue.File) {}
 
@@ -132,7 +132,7 @@ Mixer::Voice* Mixer::Find(int voice) {
 
 int Mixer::Start(Cue cue) {
     Order([this, number = ++_VoicesStarted, cue = std::move(cue)] {
-        if (_Voices.size() < MostVoices || cue.Controls.Loops) _Voices.emplace_back(number, cue);
+        if (_Voices.size() < MostVoices || cue.Controls.Loops) _Voices.emplace_back(number, cue, _Muted);
     });
     return _VoicesStarted;
 }

@@ -88,7 +88,8 @@ struct State {
     }
 
     bool Take(const TextTyped& report) {
-        if (PointerActed()) return false;
+        if (PointerActed() || TypedKeys[std::size_t(KeyCode::Backspace)] || TypedKeys[std::size_t(KeyCode::Delete)])
+            return false;
         TypedText += report.Text;
         return true;
     }
