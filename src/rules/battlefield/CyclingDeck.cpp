@@ -1,12 +1,12 @@
 #include "rules/battlefield/CyclingDeck.h"
 
+#include "combat/CardIds.h"
 #include "core/ExtensionMethods.h"
 #include "rules/cards/Card.h"
 
 namespace Vesk {
 namespace {
 
-constexpr int WeatherClimaxCardId = 5000;
 constexpr int CardsBeforeClimax = 2;
 constexpr int CardsAfterEpicAtMost = 3;
 constexpr int PlacesForRemovedCards = 3;
@@ -17,7 +17,7 @@ CyclingDeck CyclingDeck::ForWeather(const std::vector<CardData*>& cardSet, Seede
     CyclingDeck deck;
     CardPtr climax;
     for (auto* data : cardSet) {
-        (data->CardID == WeatherClimaxCardId ? climax : deck._Cards.emplace_back()) = Card::Create(data);
+        (data->CardID == CardIds::WeatherClimax ? climax : deck._Cards.emplace_back()) = Card::Create(data);
     }
     Shuffle(deck._Cards, random);
     if (climax) deck.Insert(random.Next(CardsBeforeClimax, std::max(CardsBeforeClimax, deck.Size())), climax);

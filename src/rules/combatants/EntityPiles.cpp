@@ -1,6 +1,7 @@
 // A combatant's three piles, and every way in which a card enters the hand.
 #include <ranges>
 
+#include "combat/CardIds.h"
 #include "combat/CombatManager.h"
 #include "core/ExtensionMethods.h"
 #include "engine/audio/AudioSource.h"
@@ -23,7 +24,6 @@ using Stat = AttributeType;
 using Status = AppliedEffectType;
 
 constexpr int SoothingSkiesHealing = 3;
-constexpr std::array PotionCardIds{1321, 1322, 1324, 1325};
 constexpr float PauseAroundShuffle = 0.5f;
 constexpr std::array PausesAfterRiffles{0.11f, 0.11f, PauseAroundShuffle};
 constexpr float PotionPollInterval = 0.25f;
@@ -347,7 +347,8 @@ Routine Entity::ShowShuffle(bool firstTurn) {
 Routine Entity::HandleDeckShuffled() {
     if (const int potions = GetAttributeValue(Stat::ShufflePotionAndFlashAtStart); potions > 0) {
         while (IsDrawingCards() || Combat().IsCreatingCards()) co_await Wait(PotionPollInterval);
-        const int potionId = PotionCardIds[Combat().CombatRandomCardCreation.Next(int(PotionCardIds.size()))];
+        const int potionId =
+            CardIds::ShufflePotions[Combat().CombatRandomCardCreation.Next(int(CardIds::ShufflePotions.size()))];
         Combat().StartRoutine(Arena::CreateInHand(potionId, potions, *this));
         co_await Wait(PauseAfterPotion);
     }

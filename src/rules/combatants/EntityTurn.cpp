@@ -1,4 +1,5 @@
 // What a combatant goes through as its turn starts and ends.
+#include "combat/CardIds.h"
 #include "combat/CombatManager.h"
 #include "core/ExtensionMethods.h"
 #include "core/settings/AppliedEffectSettings.h"
@@ -22,10 +23,6 @@ using Stat = AttributeType;
 using Status = AppliedEffectType;
 using Timing = AppliedEffectTickDownTiming;
 
-constexpr int SmokeBombCardId = 1208;
-constexpr int CannonCardId = 1310;
-constexpr int DiscardRewardCardId = 1700;
-constexpr int MeleeCardId = 3057;
 constexpr int GrowthPerMana = 6;
 constexpr int MaxManaFromGrowth = 4;
 constexpr int FrozenLostPerTurn = 2;
@@ -62,7 +59,7 @@ Routine PrepareFirstTurn(EntityPtr hero, int cardsToDraw) {
     co_await hero->ShowShuffle(true);
     StackOpeningHand(hero->Deck, cardsToDraw, Combat().CombatRandom);
     if (hero->GetAttributeValue(Stat::CreateSmokeBombOnFirstTurn) > 0) {
-        Combat().StartRoutine(CreateInHand(SmokeBombCardId, 1, *hero));
+        Combat().StartRoutine(CreateInHand(CardIds::SmokeBomb, 1, *hero));
     }
 }
 
@@ -79,7 +76,7 @@ Routine RegainMana(EntityPtr hero, bool firstTurn) {
 Routine CreateTurnCards(EntityPtr hero, int cardsToDraw) {
     if (hero->GetAttributeValue(Stat::CreateCannonCard) > 0) {
         const bool upgraded = Random::Range(0, 100) < hero->GetAttributeValue(Stat::UpgradedCannonBlastChance);
-        Combat().StartRoutine(CreateInHand(CannonCardId, 1, *hero, upgraded));
+        Combat().StartRoutine(CreateInHand(CardIds::Cannon, 1, *hero, upgraded));
     }
     if (const int tools = hero->GetAttributeValue(Stat::CreateToolCard); tools > 0) {
         // When the hand is about to overflow, the tools must be in it before the draws begin.
@@ -92,7 +89,7 @@ Routine CreateTurnCards(EntityPtr hero, int cardsToDraw) {
         }
     }
     if (const int count = hero->GetAttributeValue(Stat::EndOfTurnMeleeDamage); count > 0) {
-        co_await CreateInHand(MeleeCardId, count, *hero);
+        co_await CreateInHand(CardIds::TurnMelee, count, *hero);
     }
 }
 
@@ -122,7 +119,7 @@ Routine TriggerOpeningStatuses(EntityPtr hero) {
 
 CardPtr FindSmokeBomb(const Entity& hero) {
     for (const auto* pile : {&hero.Deck, &hero.DiscardPile}) {
-        const auto found = std::ranges::find(*pile, SmokeBombCardId, &Card::ID);
+        const auto found = std::ranges::find(*pile, CardIds::SmokeBomb, &Card::ID);
         if (found != pile->end()) return *found;
     }
     return nullptr;
@@ -148,7 +145,7 @@ Routine AskForDiscards(EntityPtr hero) {
     co_await Combat().CardDiscarder->Activate(nullptr, nullptr, record, count, EffectMode::Discard);
 
     const int rewards = hero->GetAttributeValue(Stat::CardCreatedOnDiscard);
-    if (rewards > 0 && *hasDiscarded) co_await CreateInHand(DiscardRewardCardId, rewards, *hero);
+    if (rewards > 0 && *hasDiscarded) co_await CreateInHand(CardIds::DiscardReward, rewards, *hero);
 }
 
 // ---- The end of a turn

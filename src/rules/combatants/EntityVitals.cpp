@@ -1,4 +1,5 @@
 // Health, shield, mana and the maxima of the three bars, with the reactions that hang on their changes.
+#include "combat/CardIds.h"
 #include "combat/CombatManager.h"
 #include "core/settings/AudioSettings.h"
 #include "core/settings/GameplaySettings.h"
@@ -21,8 +22,6 @@ using Status = AppliedEffectType;
 
 constexpr float LowHealthRatio = 0.3f;
 constexpr int MonsterShieldPerShock = 10;
-constexpr int BloodBurstCardId = 1110;
-constexpr int EnergyCardId = 1619;
 
 // Between fights the hero keeps its last view, which must then be left alone.
 Ref<UIEntity> ViewInFight(const Entity& entity) { return Arena::IsShowing() ? entity.UIEntity : nullptr; }
@@ -79,7 +78,7 @@ void ReactToHealthLoss(Entity& entity, bool shouldCreateBloodBurst) {
         const int shield = entity.GetAttributeValue(Stat::ShieldGainedOnHealthLoss);
         if (shield > 0) GiveShield(entity, shield);
         const int bursts = shouldCreateBloodBurst ? entity.GetAttributeValue(Stat::CreateBloodBurst) : 0;
-        if (bursts > 0) Combat().StartRoutine(Arena::CreateInHand(BloodBurstCardId, bursts, entity));
+        if (bursts > 0) Combat().StartRoutine(Arena::CreateInHand(CardIds::BloodBurst, bursts, entity));
     }
     if (entity.HasEffect(Status::PoisonedBlood)) Combat().TriggerPoisonedBlood(entity.Self());
 
@@ -122,7 +121,7 @@ void ShareShieldWithAllies(const Entity& hero, int gain) {
 
 void ReactToEmptyMana(Entity& entity) {
     if (entity.GetAttributeValue(Stat::EnergyGainedAt0Mana) > 0) {
-        Combat().PlayedCardsStack.InsertNext(Arena::CreateInHand(EnergyCardId, 1, entity));
+        Combat().PlayedCardsStack.InsertNext(Arena::CreateInHand(CardIds::Energy, 1, entity));
     }
     const int blood = entity.GetAttributeValue(Stat::Bloodmancy);
     if (blood > 0 && !entity.HasEffect(Status::Invincible)) {
