@@ -72,6 +72,8 @@ EffectMode DestinationOf(EffectMode creationMode) {
 
 Routine CombatManager::CreateCards(CardData* data, int count, EntityPtr entity, EffectMode mode,
                                    CreationOptions options) {
+    if (!data) throw std::invalid_argument("The card to create is not in the catalogue");
+
     const EffectMode destination = DestinationOf(mode);
     const bool joins = destination == _CurrentMode && _CanAddCards && _CurrentCardCounter + count <= MaxBatchSize &&
                        !Player->IsDrawingCards();

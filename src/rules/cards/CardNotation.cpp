@@ -83,6 +83,8 @@ bool CanBeInDecks(CardOrigin origin) {
     return !IsAnyOf(origin, NONE, Monster, Trinket, Weather, Shrine);
 }
 
+bool CreatesNamedCard(EffectMode mode) { return NameOf(mode).starts_with("CreateAnd"); }
+
 } // namespace
 
 void CardEffect::ReadContent(ContentTable& table) {
@@ -98,6 +100,8 @@ void CardEffect::ReadContent(ContentTable& table) {
     table.Read("monster", PrefabMonster);
     table.Read("vfx", VFXPrefabID);
     if (IsSummon() && !PrefabMonster) table.Fail("a summon needs its `monster`");
+    if (Mode == EffectMode::TransformEntity && !PrefabMonster) table.Fail("a transformation needs its `monster`");
+    if (CreatesNamedCard(Mode) && !PrefabCard) table.Fail("a line that creates a card needs its `card`");
 }
 
 void CardData::ReadContent(ContentTable& table) {
