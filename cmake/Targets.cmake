@@ -26,3 +26,19 @@ function(palvoria_base_library folder)
   # Their inner loops stay fast even while the game is built for debugging.
   target_compile_options(${folder} PRIVATE $<$<CONFIG:Debug>:-O1>)
 endfunction()
+
+# A libFuzzer program, fuzz-<name>, and a test that runs it briefly. SOURCES are its entry point and the code under
+# test, which is compiled anew with coverage and sanitizers; all else comes from the game. SEEDS is a folder of inputs.
+function(palvoria_fuzzer name)
+  cmake_parse_arguments(PARSE_ARGV 1 FUZZ "" "SEEDS" "SOURCES")
+  set(instruments -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all)
+  add_executable(fuzz-${name} ${FUZZ_SOURCES})
+  target_compile_options(fuzz-${name} PRIVATE ${instruments} -O1)
+  target_link_options(fuzz-${name} PRIVATE ${instruments})
+  target_link_libraries(fuzz-${name} PRIVATE game)
+
+  set(corpus "${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus")
+  file(MAKE_DIRECTORY "${corpus}")
+  add_test(NAME Fuzz.${name}
+           COMMAND fuzz-${name} -max_total_time=10 -timeout=10 -malloc_limit_mb=128 "${corpus}" "${FUZZ_SEEDS}")
+endfunction()

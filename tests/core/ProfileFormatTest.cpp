@@ -1,0 +1,115 @@
+#include "core/profile/ProfileFormat.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/files/SafeFile.h"
+#include "platform/records/RecordCodec.h"
+#include "support/TestFiles.h"
+
+using namespace Vesk;
+using Platform::Value;
+using testing::ContainerEq;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+// Written by another program; the JSON beside each file lists what it stores.
+std::string Sample(const std::string& name) {
+    return Platform::ReadWholeFile(TestFile("core/profiles/profile-" + name));
+}
+
+// A line for each leaf of the tree, with every type on the way to it if that is asked for.
+void Flatten(const Value& value, std::string path, bool withTypes, std::set<std::string>& lines) {
+    if (withTypes) path += "<" + value.Type + ">";
+    if (const auto* table = value.As<Value::Table>()) {
+        for (const auto& entry : *table) Flatten(entry.Value, path + "." + entry.Key, withTypes, lines);
+    } else if (const auto* list = value.As<Value::List>(); list && !list->empty()) {
+        for (size_t i = 0; i < list->size(); ++i) Flatten((*list)[i], fmt::format("{}[{}]", path, i), withTypes, lines);
+    } else {
+        lines.insert(path + " = " + (value.As<double>() ? fmt::to_string(*value.As<double>()) : WriteJson(value)));
+    }
+}
+
+std::set<std::string> Leaves(const Value& value, bool withTypes = false) {
+    std::set<std::string> lines;
+    Flatten(value, "", withTypes, lines);
+    return lines;
+}
+
+// Gives every field a value of its own, unlike its default.
+template <class T>
+void Fill(T& field, int& counter) {
+    if constexpr (Platform::Optional<T>) {
+        Fill(field.emplace(), counter);
+    } else if constexpr (Platform::Record<T>) {
+        field.VisitFields([&](std::string_view, auto& member) { Fill(member, counter); });
+    } else if constexpr (Platform::Set<T>) {
+        field = {++counter, ++counter};
+    } else if constexpr (Platform::Collection<T>) {
+        if constexpr (Platform::Vector<T>) field.resize(2);
+        for (auto& item : field) Fill(item, counter);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        field = fmt::format("Glacé 氷 \"{:>200}\"", ++counter);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        field = !field;
+    } else {
+        field = static_cast<T>(-++counter);
+    }
+}
+
+} // namespace
+
+TEST(ProfileFormat, DecodesAnotherWritersFilesToTheirValues) {
+    for (const std::string name : {"mid-run", "version-0.61"}) {
+        EXPECT_THAT(Leaves(ProfileFormat::DecodeTree(Sample(name + ".vkd"))),
+                    ContainerEq(Leaves(Platform::ParseJson(Sample(name + ".json")))));
+    }
+}
+
+TEST(ProfileFormat, WritesTheNamesTypesAndValuesThatTheOtherWriterDoes) {
+    const std::string theirs = Sample("mid-run.vkd");
+    const std::string ours = ProfileFormat::Encode(ProfileFormat::Decode(theirs));
+    EXPECT_THAT(Leaves(ProfileFormat::DecodeTree(ours), true),
+                ContainerEq(Leaves(ProfileFormat::DecodeTree(theirs), true)));
+
+    // The header, the libraries and the description of the root's members end where its first value begins.
+    const size_t description = theirs.find(std::string("\x09\x04\0\0\0", 5));
+    ASSERT_GT(description, 3000u);
+    EXPECT_EQ(ours.substr(0, description), theirs.substr(0, description));
+}
+
+TEST(ProfileFormat, AnOldFileGivesOnlyTheMembersThatMatchByNameAndType) {
+    SaveData profile = ProfileFormat::Decode(Sample("version-0.61.vkd"));
+    profile.VerifyInitialization();
+
+    EXPECT_THAT(profile.SeenTrinketCards, IsEmpty()) << "it was a set then";
+    EXPECT_THAT(profile.UnlockedCardIds, ElementsAre(2, 7, 441));
+    EXPECT_THAT(profile.Currencies, ElementsAre(0, 4629, 0, 426, 0));
+    EXPECT_THAT(profile.ForgeUpgrades, ElementsAre(1, 1, 0, 1, 0, 0));
+    EXPECT_FALSE(profile.OngoingRun || profile.PortalMapData || profile.CurrentMarketOptions);
+    EXPECT_TRUE(profile.Character(PlayableCharacter::Raodan).Unlocked);
+    EXPECT_THAT(profile.Character(PlayableCharacter::Zuzerir).CardSets, IsEmpty());
+
+    const SavedCharacter& mirley = profile.Character(PlayableCharacter::Mirley);
+    EXPECT_EQ(mirley.CardSets.at(0).DeckName, "Glacé à l'épée");
+    EXPECT_EQ(mirley.CardSets.at(0).DeckList.at(1).CardCount, 3);
+    EXPECT_THAT(mirley.SkinsUnlocked, ElementsAre(true, false, false, false, false));
+}
+
+TEST(ProfileFormat, EveryFieldSurvivesBothForms) {
+    SaveData profile;
+    int counter = 0;
+    Fill(profile, counter);
+    constexpr int64_t BeyondDoubles = (int64_t{1} << 53) + 1;
+    profile.Gold() = BeyondDoubles;
+    profile.MusicVolume = 0.1f;
+    profile.CurrentMarketOptions->clear();
+    const std::string json = ProfileFormat::ToJson(profile);
+
+    for (SaveData copy : {ProfileFormat::Decode(ProfileFormat::Encode(profile)), ProfileFormat::FromJson(json)}) {
+        EXPECT_EQ(ProfileFormat::ToJson(copy), json);
+        EXPECT_EQ(copy.Gold(), BeyondDoubles);
+        EXPECT_TRUE(copy.CurrentMarketOptions.has_value()) << "empty is not absent";
+    }
+}
