@@ -98,7 +98,7 @@ struct Preview {
     void ShowBarChange() const {
         const StatusType bar = Effect.StatusType;
         int change = RoundToInt(ValueOnTarget());
-        if (Effect.Mode == EffectMode::ModifyStatusTo) change = std::max(0, change - BarOf(Target, bar));
+        if (Effect.Mode == EffectMode::ModifyStatusTo) change = std::max(0, change - Target->Bar(bar));
         if (change >= 0) {
             const bool isHalved = bar == StatusType::Frost && Target->IsFrozen();
             View.AddIncomingStatus(isHalved ? RoundToInt(change * FrostShareWhileFrozen) : change, bar, &Effect);

@@ -4,15 +4,6 @@
 
 namespace Vesk {
 
-int BarOf(const EntityPtr& entity, StatusType status) {
-    switch (status) {
-        case StatusType::Frost: return entity->CurrentFrost;
-        case StatusType::Arcane: return entity->CurrentArcane;
-        case StatusType::Shock: return entity->CurrentShock;
-        default: return 0;
-    }
-}
-
 void RefreshIntent(const EntityPtr& entity) {
     if (const auto view = ViewOf(entity)) view->RefreshNextMove();
 }

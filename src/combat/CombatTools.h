@@ -32,7 +32,6 @@ inline bool IsLiving(const EntityPtr& entity) { return entity && !entity->IsDead
 inline Faction FactionOf(const EntityPtr& entity) { return entity ? entity->Faction() : Faction::Unaligned; }
 inline Ref<UIEntity> ViewOf(const EntityPtr& entity) { return entity ? entity->UIEntity : Ref<UIEntity>(); }
 inline int FreeHandPlaces(const EntityPtr& entity) { return entity->MaxHandSize() - std::ssize(entity->Hand); }
-int BarOf(const EntityPtr& entity, StatusType status);
 
 void RefreshIntent(const EntityPtr& entity);
 // Takes one stack off a status, if it is active.

@@ -16,7 +16,7 @@ Routine ApplyStatus(EffectLine& line, StatusType bar) {
     int amount =
         RoundToInt(line.Effect->CalculateStatusApplied(line.Target, line.Caster, line.Card, {.ApplyRandom = true}));
     NoteIfPlatedAbsorbed(line.Target, amount, line.Roll.Result);
-    if (line.Mode() == EffectMode::ModifyStatusTo) amount = std::max(0, amount - BarOf(line.Target, bar));
+    if (line.Mode() == EffectMode::ModifyStatusTo) amount = std::max(0, amount - line.Target->Bar(bar));
 
     co_await line.Target->ModifyStatus(amount, line.Roll.Result, bar, line.Caster, line.Card);
     if (line.Value > 0) line.Target->ModifyHealth(-DamageForFilling(line), HitResult::Hit);
@@ -37,7 +37,7 @@ Routine ChangeRandomBar(EffectLine& line) {
 Routine ChangeBarByFixedAmount(EffectLine& line) {
     const StatusType bar = line.Effect->StatusType;
     co_await line.LeadWithVFX(line.Target);
-    if (line.Value < 0 && BarOf(line.Target, bar) >= -line.Value) line.Card->JustFulfilledCondition = true;
+    if (line.Value < 0 && line.Target->Bar(bar) >= -line.Value) line.Card->JustFulfilledCondition = true;
     co_await line.Target->ModifyStatus(line.Value, line.Roll.Result, bar, line.Caster, line.Card);
 }
 
@@ -55,7 +55,7 @@ Routine FillAllBars(EffectLine& line) {
 // The points that are taken off count as damage dealt, for later lines to scale with.
 Routine DrainAllBars(EffectLine& line) {
     for (const StatusType bar : {StatusType::Arcane, StatusType::Frost, StatusType::Shock}) {
-        line.CountAsDamage(std::min(BarOf(line.Target, bar), -line.Value));
+        line.CountAsDamage(std::min(line.Target->Bar(bar), -line.Value));
         co_await line.Target->ModifyStatus(line.Value, line.Roll.Result, bar, line.Caster);
     }
     if (const auto view = ViewOf(line.Target)) view->ChangeStatus(line.Value, StatusType::NONE);

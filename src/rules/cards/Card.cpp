@@ -2,6 +2,7 @@
 
 #include "combat/CombatManager.h"
 #include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 
@@ -174,7 +175,7 @@ void Card::ResetCombat(bool fullReset) {
 
 void Card::RefreshTagsAndTargeting() {
     Data()->AdoptEffects();
-    _ForceRetained = CardType() == CardType::Tool && Situation::HeroStat(AttributeType::ToolsDontDiscard) > 0;
+    _ForceRetained = CardType() == CardType::Tool && Arena::HeroStat(AttributeType::ToolsDontDiscard) > 0;
     _RequiresTargeting = _RequiresAllyTargeting = _ShowOpportunityAttack = false;
     HasDiscardInteractions = Has(CardModifiers::Recycled);
     Tags = CardTag::None;

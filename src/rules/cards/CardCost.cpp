@@ -1,6 +1,7 @@
 // What a card costs, and whether the hero may play it.
 #include <algorithm>
 
+#include "combat/CardIds.h"
 #include "combat/CombatManager.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/cards/Card.h"
@@ -9,8 +10,6 @@
 
 namespace Vesk {
 namespace {
-
-constexpr int TreasureCardID = 65;
 
 // Those whom a line would hit, as far as the price of its card is concerned.
 std::vector<EntityPtr> TargetsForPricing(const CardEffect& line, const EntityPtr& owner,
@@ -52,7 +51,7 @@ int OwnerSurcharge(const Card& card, const Entity& owner) {
     int surcharge = owner.GetAttributeValue(AttributeType::CardCosts) - owner.CardCostReductionThisTurn;
     if (card.CardType() == CardType::Spell) surcharge += SpellSurcharge(owner);
     if (card.CardType() == CardType::Strike) surcharge += owner.GetAttributeValue(AttributeType::StrikeCostModifier);
-    if (card.ID() == TreasureCardID) surcharge += owner.GetAttributeValue(AttributeType::TreasureCosts);
+    if (card.ID() == CardIds::Treasure) surcharge += owner.GetAttributeValue(AttributeType::TreasureCosts);
     if (card.Has(CardModifiers::Flood)) surcharge += owner.FloodCostThisTurn;
     if (owner.HasEffect(AppliedEffectType::Supercharged)) --surcharge;
     return surcharge;

@@ -16,15 +16,6 @@ namespace {
 
 using std::ranges::any_of;
 
-int BarOf(const Entity& combatant, StatusType bar) {
-    switch (bar) {
-        case StatusType::Frost: return combatant.CurrentFrost;
-        case StatusType::Arcane: return combatant.CurrentArcane;
-        case StatusType::Shock: return combatant.CurrentShock;
-        default: return 0;
-    }
-}
-
 bool HoldsCard(const std::vector<CardPtr>& pile, int id) {
     return any_of(pile, [id](const CardPtr& card) { return card->ID() == id; });
 }
@@ -163,11 +154,11 @@ private:
         const bool allBars = _Line.Mode == EffectMode::ModifyAllStatuses;
         if (IsOnSelf()) {
             if (allBars) return _Verdict.Needs(_Caster->HasStatus());
-            return _Verdict.NeedsAndGlows(BarOf(*_Caster, _Line.StatusType) >= removed);
+            return _Verdict.NeedsAndGlows(_Caster->Bar(_Line.StatusType) >= removed);
         }
         _Verdict.Usable = false;
         for (const EntityPtr& candidate : BarRemovalCandidates()) {
-            const int points = BarOf(*candidate, _Line.StatusType);
+            const int points = candidate->Bar(_Line.StatusType);
             _Verdict.Usable |= allBars ? candidate->HasStatus() : points > 0;
             _Verdict.GlowsIf(!allBars && IsCostOfLaterLine() && points >= removed);
         }

@@ -2,6 +2,7 @@
 // bonus from the caster and the target, and weighs them by how fully the card takes bonuses.
 #include "rules/cards/Situation.h"
 #include "rules/cards/ValueMath.h"
+#include "rules/combatants/Arena.h"
 
 namespace Vesk {
 namespace {
@@ -44,7 +45,7 @@ float Enfeeblement(const EntityPtr& caster) { return caster && caster->HasEffect
 // ---- What counts for both damage and bars
 
 Bonus Might(const Entity& caster) {
-    const int fromHero = caster.IsAlly() ? Situation::HeroStat(AttributeType::AllyDamageAndStatus) : 0;
+    const int fromHero = caster.IsAlly() ? Arena::HeroStat(AttributeType::AllyDamageAndStatus) : 0;
     return {
         .Flat = static_cast<float>(caster.Stacks(Status::Powerful)) + fromHero,
         .Percent = WhileHeld(caster, Status::Supercharged) + PerStack(caster, Status::Divinity, Faction::Player) +
@@ -76,7 +77,7 @@ Bonus SharedBonus(const CardEffect& line, const EntityPtr& caster, const EntityP
 // The hero's stat makes poisoned monsters both take more and deal less.
 float Sickness(const Entity& combatant) {
     const bool isSick = combatant.IsMonster() && combatant.HasEffect(Status::Poison) && Situation::Fight();
-    return isSick ? Situation::HeroStat(AttributeType::PoisonedEnemiesDamage) : 0;
+    return isSick ? Arena::HeroStat(AttributeType::PoisonedEnemiesDamage) : 0;
 }
 
 float PackBonus(const Entity& caster) {
@@ -127,7 +128,8 @@ Bonus OpeningBonus(const Entity& caster, const Entity& target) {
     if (target.CurrentShield() > 0) bonus.Flat += Stat(caster, AttributeType::DamageAgainstShieldBonus);
     if (target.IsFrozen()) bonus.Percent += Stat(caster, AttributeType::FrozenDamageBonus);
     if (target.IsShocked()) {
-        bonus.Percent += Stat(caster, AttributeType::ShockedDamageBonus) + Stat(target, AttributeType::SelfShockedDamage);
+        bonus.Percent +=
+            Stat(caster, AttributeType::ShockedDamageBonus) + Stat(target, AttributeType::SelfShockedDamage);
     }
     if (target.HasEffect(Status::Burn)) bonus.Percent += Stat(caster, AttributeType::BurningDamageBonus);
     if (target.HasEffect(Status::Bleed)) bonus.Percent += WhileHeld(caster, Status::Bloodlust, Faction::Player);
@@ -222,7 +224,8 @@ float CardEffect::CalculateStatusApplied(float baseStatus, Vesk::StatusType stat
                                          ValueOptions options) const {
     float points = baseStatus;
     if (card) {
-        points = Saturate(Doubled(ValueDoublings(*card)) * (Increased(points, *card) * (ValuePercent(*card) * Percent)));
+        points =
+            Saturate(Doubled(ValueDoublings(*card)) * (Increased(points, *card) * (ValuePercent(*card) * Percent)));
     }
     if (baseStatus < 0 || targeting == EffectTargeting::Self || IsAimedAtFriends(*this, caster)) return points;
 

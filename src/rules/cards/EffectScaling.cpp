@@ -5,13 +5,13 @@
 #include "core/settings/ProgressionSettings.h"
 #include "rules/cards/Situation.h"
 #include "rules/cards/ValueMath.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 
 namespace Vesk {
 namespace {
 
 using namespace ValueMath;
-
 
 // A hair over one percent, so that shares that come to a half round up.
 float OnePercentOf(int whole) { return whole * 0.010001f; }
@@ -23,8 +23,8 @@ bool DoublesInItsFormula(EffectMode mode) {
 }
 
 float DepthScale(const CardEffect& line) {
-    if (line.Modifiers == EffectModifiers::ScalePerArea) return Situation::ScalingDepth();
-    if (line.Modifiers == EffectModifiers::ScalePerAreaHalf) return (Situation::ScalingDepth() - 1) * 0.5f + 1;
+    if (line.Modifiers == EffectModifiers::ScalePerArea) return Arena::AreaLevel();
+    if (line.Modifiers == EffectModifiers::ScalePerAreaHalf) return (Arena::AreaLevel() - 1) * 0.5f + 1;
     return 1;
 }
 
@@ -37,7 +37,7 @@ float TargetScale(const CardEffect& line, const Entity& target) {
         case ScaleWithMaxArcane: return OnePercentOf(target.MaxArcane());
         case ScaleWithMaxShock: return OnePercentOf(target.MaxShock());
         case ScaleWithMaxHealth: return OnePercentOf(target.MaxHealth());
-        case ScalePerDebuffOnTargetPerArea: return Situation::ScalingDepth() * target.DebuffCount;
+        case ScalePerDebuffOnTargetPerArea: return Arena::AreaLevel() * target.DebuffCount;
         case ScalePerDebuffOnTarget: return target.DebuffCount;
         case ScalePerBuffOnTarget: return target.BuffCount;
         default: return 1;
@@ -53,7 +53,7 @@ float CardCountScale(const CardEffect& line, const Entity& owner) {
         case ScalePerCannon:
             return inHand([&](const CardPtr& card) { return isNamed(card) || card->Has(CardModifiers::SilanCannon); });
         case ScalePerCard: return line.PrefabCard ? inHand(isNamed) : std::ssize(owner.Hand);
-        case ScalePerCardPerArea: return Situation::ScalingDepth() * std::ssize(owner.Hand);
+        case ScalePerCardPerArea: return Arena::AreaLevel() * std::ssize(owner.Hand);
         case ScalePerTotalCard:
             if (!line.PrefabCard) return TotalCards(owner);
             return inHand(isNamed) + std::ranges::count_if(owner.Deck, isNamed) +
@@ -135,7 +135,8 @@ float IdolStrength(bool isCruel, float share) {
     const GameplaySettings& settings = *GameplaySettings::Instance();
     const int idols = std::ssize(Situation::Controller()->CurrentIdolSettings);
     float strength = 1 + idols * settings.IdolEffectBonus * share;
-    if (isCruel && SaveLoad::Data().IsIdolActivated(IdolType::Cruelty)) strength += settings.CrueltyDamageStatusBonus * share;
+    if (isCruel && SaveLoad::Data().IsIdolActivated(IdolType::Cruelty))
+        strength += settings.CrueltyDamageStatusBonus * share;
     return strength;
 }
 
@@ -146,7 +147,7 @@ float RushStrength(float share) {
 float MonsterStrength(const CardEffect& line, const Card& card, const Entity& monster) {
     // A monster's stifled cards are its opportunity attacks.
     const float opportunity =
-        card.Has(CardModifiers::Stifled) ? 1 + Situation::HeroStat(AttributeType::OpportunityAttackEffect) * Percent : 1;
+        card.Has(CardModifiers::Stifled) ? 1 + Arena::HeroStat(AttributeType::OpportunityAttackEffect) * Percent : 1;
     const float rush = monster.SpawnedMode == EntitySpawnMode::PlayerSummonedMonster ? 1 : RushStrength(Percent);
     return opportunity * (IdolStrength(PleasesCruelty(line.Mode), Percent) * rush);
 }

@@ -3,6 +3,7 @@
 #include "core/settings/UISettings.h"
 #include "rules/cards/Situation.h"
 #include "rules/cards/ValueMath.h"
+#include "rules/combatants/Arena.h"
 
 namespace Vesk {
 namespace {
@@ -132,7 +133,8 @@ private:
     int Capped(int amount) const {
         const auto upTo = [amount](int most) { return std::max(0, std::min(amount, most)); };
         if (IsOwnHealing(EffectMode::Heal)) return upTo(_Target->RecoverableHealth);
-        if (IsOwnHealing(EffectMode::ChangeRecoverableHealth)) return upTo(_Target->RecoverableHealthIgnoringRecovery());
+        if (IsOwnHealing(EffectMode::ChangeRecoverableHealth))
+            return upTo(_Target->RecoverableHealthIgnoringRecovery());
         return amount;
     }
 
@@ -163,7 +165,7 @@ private:
     std::string RateText() const {
         using enum EffectModifiers;
         if (IsAnyOf(_Line.Modifiers, ScalePerCardPerArea, ScalePerDebuffOnTargetPerArea)) {
-            return to_string(static_cast<long long>(Situation::ScalingDepth()) * Rate());
+            return to_string(static_cast<long long>(Arena::AreaLevel()) * Rate());
         }
         return to_string(Rate()) + HitsSuffix(_Line, _Line.AuthoredCount(_Card->IsUpgraded()));
     }

@@ -3,9 +3,8 @@
 #include "combat/CombatManager.h"
 #include "core/ExtensionMethods.h"
 #include "core/profile/SaveLoad.h"
-#include "rewards/RunInventory.h"
 #include "rules/battlefield/BattlefieldPositions.h"
-#include "rules/combatants/PlayerEntity.h"
+#include "rules/combatants/Entity.h"
 #include "run/GameplayCoordinator.h"
 
 namespace Vesk::Situation {
@@ -41,15 +40,6 @@ int AllyCount() { return Controller() ? Controller()->GetAllyCount() : 0; }
 
 bool HoldsOrAwaits(const Entity& combatant, AppliedEffectType status) {
     return combatant.HasEffect(status) || (status == AppliedEffectType::Shocked && combatant.ShouldShock);
-}
-
-int HeroStat(AttributeType type) {
-    const auto& run = RunInventory::Instance();
-    return run && run->CurrentPlayer ? run->CurrentPlayer->GetAttributeValue(type) : 0;
-}
-
-int ScalingDepth() {
-    return GameplayCoordinator::Exists() ? GameplayCoordinator::Instance()->CurrentDepthIncludingRush() : 1;
 }
 
 bool IsRushRun() { return GameplayCoordinator::Exists() && SaveLoad::Data().RushMode; }

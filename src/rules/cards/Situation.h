@@ -29,10 +29,6 @@ int AllyCount();
 // Whether the combatant holds a status. A full Shock bar that has yet to discharge counts as Shocked.
 bool HoldsOrAwaits(const Entity& combatant, AppliedEffectType status);
 
-// A stat of the run's hero; 0 without one.
-int HeroStat(AttributeType type);
-// The depth that card values scale with.
-int ScalingDepth();
 bool IsRushRun();
 
 } // namespace Situation

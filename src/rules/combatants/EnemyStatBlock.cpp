@@ -3,6 +3,7 @@
 #include "core/ResourcesManager.h"
 #include "core/settings/ProgressionSettings.h"
 #include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "run/GameplayCoordinator.h"
 
 namespace Vesk {
@@ -32,9 +33,9 @@ int ToughnessPercent(const EnemyStatBlock& enemy) {
 
 int BonusHealth(const EnemyStatBlock& stats) {
     const int health = stats.StartingHealth;
-    if (stats.Faction == Faction::Ally) return PercentOf(health, Situation::HeroStat(AttributeType::AllyHealth));
+    if (stats.Faction == Faction::Ally) return PercentOf(health, Arena::HeroStat(AttributeType::AllyHealth));
     if (stats.Faction != Faction::Monster) return 0;
-    const int fromHero = stats.IsSummon ? Situation::HeroStat(AttributeType::VengefulSpiritHealth) : 0;
+    const int fromHero = stats.IsSummon ? Arena::HeroStat(AttributeType::VengefulSpiritHealth) : 0;
     return PercentOf(health, ToughnessPercent(stats)) + PercentOf(health, fromHero);
 }
 

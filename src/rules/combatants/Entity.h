@@ -98,6 +98,7 @@ public:
     bool IsFrozen() const { return HasEffect(AppliedEffectType::Frozen); }
     bool IsShocked() const { return HasEffect(AppliedEffectType::Shocked); }
     bool HasStatus() const { return CurrentFrost > 0 || CurrentArcane > 0 || CurrentShock > 0; }
+    int Bar(StatusType status) const; // its points; 0 for NONE
     bool HasStatusOfType(StatusType status, int value) const;
 
     // Adds stacks, unless Purity or Nullify stops them. Without a source the receiver counts as the applier.

@@ -115,13 +115,17 @@ void TurnIntoLinkedCards(const std::vector<CardPtr>& pile) {
 
 } // namespace
 
-bool Entity::HasStatusOfType(StatusType status, int value) const {
+int Entity::Bar(StatusType status) const {
     switch (status) {
-        case StatusType::Frost: return CurrentFrost > value;
-        case StatusType::Arcane: return CurrentArcane > value;
-        case StatusType::Shock: return CurrentShock > value;
-        default: return false;
+        case StatusType::Frost: return CurrentFrost;
+        case StatusType::Arcane: return CurrentArcane;
+        case StatusType::Shock: return CurrentShock;
+        default: return 0;
     }
+}
+
+bool Entity::HasStatusOfType(StatusType status, int value) const {
+    return status != StatusType::NONE && Bar(status) > value;
 }
 
 void Entity::RefreshEffectIcons() const {
