@@ -132,8 +132,8 @@ void KeepToBudget() {
 } // namespace
 
 Picture* Find(Sprite sprite, float pixelsPerUnit, Look look) {
-    if (!sprite) return nullptr;
     Shelved& shelved = sprites[sprite.Entry()];
+    if (!sprite && !std::exchange(shelved.IsBroken, true)) Log::Warning("There is no picture \"{}\"", sprite.Path());
     if (shelved.IsBroken) return nullptr;
 
     const int width = std::min(WidthFor(sprite, pixelsPerUnit), shelved.LargestWidth);

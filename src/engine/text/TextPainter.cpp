@@ -36,7 +36,7 @@ void TextPainter::Paint(DrawList& list) const {
     }
     for (std::size_t i = 0; i < Letters.size(); ++i) {
         PaintGlyph(list, i, 0, ColorOf(i));
-        if (Letters[i].Sprite) PaintPicture(list, i);
+        if (Letters[i].Sprite != nullptr) PaintPicture(list, i);
         if (Letters[i].IsStruck) PaintStrike(list, i);
     }
 }

@@ -49,7 +49,7 @@ public:
     /// What to add to the first glyph's advance.
     static float Kerning(const Glyph& first, const Glyph& second);
 
-    /// Valid until the next call of one of the two below.
+    /// Valid until pictures are trimmed or dropped.
     static GlyphPicture& Rasterize(const Glyph& glyph, const GlyphRaster& raster);
     /// Forgets the pictures once there are very many.
     static void TrimGlyphs();

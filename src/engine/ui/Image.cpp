@@ -75,7 +75,8 @@ public:
 
     void Paint(Look look, Channels ink, Vec2 offset = {}) const {
         const float detail = std::max(_Magnification.X * _Pixels.X, _Magnification.Y * _Pixels.Y);
-        Picture* picture = _Image.Sprite ? SpritePictures::Find(_Image.Sprite, detail, look) : &_List.White();
+        const bool isPlain = _Image.Solid && !_Image.Sprite;
+        Picture* picture = isPlain ? &_List.White() : SpritePictures::Find(_Image.Sprite, detail, look);
         if (!picture) return;
         const Transform toPixels = _ToPixels * Transform{.Origin = offset};
         if (_Image.FillAmount >= 1) return PaintWhole(*picture, toPixels, ink);
@@ -194,7 +195,7 @@ Vec2 Image::PreferredSize(float maxWidth) {
 
 void Image::Draw(DrawList& list, const DrawContext& context) {
     const Rect& rect = context.LocalRect;
-    if ((!Sprite && !Solid) || FillAmount <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
+    if ((Sprite == nullptr && !Solid) || FillAmount <= 0 || rect.Width() <= 0 || rect.Height() <= 0) return;
     const Transform toPixels =
         list.ToPixels(Shear == Vec2{} ? context.ToWorld : context.ToWorld * Sheared(rect, Shear));
     if (!list.MayShow(toPixels, rect.Shrunk(Insets::All(-OutlineWidth - ShadowOffset.Length())))) return;

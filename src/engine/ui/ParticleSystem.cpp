@@ -50,7 +50,7 @@ void ForEachSystem(const Node& node, const std::function<void(ParticleSystem&)>&
 } // namespace
 
 void ParticleSystem::OnEnable() {
-    if (Style.PlaysOnEnable && !IsEmitting()) Begin();
+    if (Style.PlaysOnEnable && !IsPlaying()) Begin();
 }
 
 void ParticleSystem::Play() {
