@@ -1,5 +1,7 @@
 #include "combat/Hits.h"
 
+#include "combat/Riders.h"
+
 namespace Vesk {
 namespace {
 
@@ -8,12 +10,9 @@ using Status = AppliedEffectType;
 constexpr std::array EffectRatiosByHitType{0.5f, 1.0f, 1.51f, 0.0f}; // Heal, Hit, Critical, Evade
 constexpr float HiddenFalloffPerEvade = 0.8f;
 constexpr float CorruptedLifestealShare = 0.8f;
-constexpr int MaxRuneAmount = 10;
-constexpr int ArcaneRageStrikeBonus = 2;
 
-// Both are a hair more than they seem, so that halves round up.
+// A hair more than it seems, so that halves round up.
 constexpr float WholeToSplit = 1.00001f;
-constexpr float RiderPercent = 0.0100001f;
 
 // ---- Chances ----
 
@@ -109,55 +108,12 @@ void ReleaseWhiteflame(const EntityPtr& target) {
     Combat().StartRoutine(Combat().TriggerWhiteflame(target));
 }
 
-// How much the attacker's stats, runes and envenom add to a hit. A dose of Poison gets only what is not tied to damage.
-struct Riders {
-    EntityPtr Attacker;
-    CardType Type;
-    bool IsAttack;
-    int Damage;
-
-    int OnStrike(AttributeType stat) const { return Type == CardType::Strike ? StatOf(Attacker, stat) : 0; }
-
-    int OnSpell(AttributeType percentStat, int atLeast = 0) const {
-        const int percent = Type == CardType::Spell ? StatOf(Attacker, percentStat) : 0;
-        return percent > 0 ? std::max(atLeast, RoundToInt(Damage * Percent * percent)) : 0;
-    }
-
-    int FromStatus(Status type) const {
-        if (!IsAttack || !Attacker->HasEffect(type)) return 0;
-        return std::max(1, RoundToInt(StrengthOf(type, Attacker->Faction()) * RiderPercent * Damage));
-    }
-
-    int FromRune(Status rune) const { return std::min(FromStatus(rune), MaxRuneAmount); }
-
-    int Frost() const {
-        return OnStrike(AttributeType::StrikeFrostBonus) + FromRune(Status::FrostRune) +
-               OnSpell(AttributeType::SpellsApplyFrost, 1);
-    }
-
-    int Shock() const {
-        return OnStrike(AttributeType::StrikeShockBonus) + FromRune(Status::ShockRune) +
-               OnSpell(AttributeType::SpellsApplyShock, 1);
-    }
-
-    int Arcane() const {
-        const bool rages = Type == CardType::Strike && Attacker->HasEffect(Status::ArcaneRage);
-        return OnStrike(AttributeType::StrikeArcaneBonus) + FromRune(Status::ArcaneRune) +
-               (rages ? ArcaneRageStrikeBonus : 0);
-    }
-
-    int Poison() const {
-        return OnStrike(AttributeType::StrikePoisonBonus) + FromStatus(Status::Envenom) +
-               OnSpell(AttributeType::SpellsApplyPoison);
-    }
-
-    // Every hundred of StrikesApplyBleed is a sure stack, and the rest the chance of one more.
-    int RollBleed() const {
-        const int chance = OnStrike(AttributeType::StrikesApplyBleed);
-        const bool oneMore = RollPercent() < chance % Certain;
-        return chance / Certain + (oneMore ? 1 : 0) + OnSpell(AttributeType::SpellsApplyBleed);
-    }
-};
+// Every hundred of StrikesApplyBleed is a sure stack, and the rest the chance of one more.
+int RollBleed(const Riders& riders) {
+    const int chance = riders.OnStrike(AttributeType::StrikesApplyBleed);
+    const bool oneMore = RollPercent() < chance % Certain;
+    return chance / Certain + (oneMore ? 1 : 0) + riders.OnSpell(AttributeType::SpellsApplyBleed);
+}
 
 Routine ApplyRiders(Riders riders, EntityPtr target) {
     const EntityPtr attacker = riders.Attacker;
@@ -165,7 +121,7 @@ Routine ApplyRiders(Riders riders, EntityPtr target) {
     co_await target->ModifyStatus(riders.Shock(), HitResult::Status, StatusType::Shock, attacker);
     co_await target->ModifyStatus(riders.Arcane(), HitResult::Status, StatusType::Arcane, attacker);
     target->ApplyEffect(Status::Poison, std::max(0, riders.Poison()), attacker);
-    target->ApplyEffect(Status::Bleed, riders.RollBleed(), attacker);
+    target->ApplyEffect(Status::Bleed, RollBleed(riders), attacker);
 }
 
 } // namespace

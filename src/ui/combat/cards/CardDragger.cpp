@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/options/SettingsManager.h"
 #include "combat/CombatManager.h"
 #include "core/Utils.h"
 #include "core/profile/SaveLoad.h"
@@ -34,17 +33,6 @@ void CardDragger::Awake() {
     }
 }
 
-void CardDragger::Start() {
-    if (const auto& options = SettingsManager::Instance()) {
-        options->OnUISizeChangedEvent.Add(this, [this] { HandleUISizeChanged(); });
-    }
-    HandleUISizeChanged();
-}
-
-void CardDragger::HandleUISizeChanged() {
-    _SelfWidth = Node().Size().X + (SaveLoad::Data().UseMobileUI ? 0 : ExtraDesktopWidth);
-}
-
 std::vector<Ref<UIDraggableCard>> CardDragger::LiveCards() const {
     auto views = _Cards;
     std::erase_if(views, [](const auto& view) { return !view->IsActivated || !view->CurrentCard(); });
@@ -70,13 +58,14 @@ void CardDragger::UpdateCardPositions() {
     for (int index = 0; const auto& view : _Cards) view->CurrentIndex = index++;
 
     const auto count = float(std::ranges::count_if(_Cards, &UIDraggableCard::PositionAutomatically));
+    const float fanWidth = Node().Size().X + (SaveLoad::Data().UseMobileUI ? 0 : ExtraDesktopWidth);
     const float cardWidth = UIDraggableCard::CardSize.X;
-    const float spacing = cardWidth * count < _SelfWidth ? cardWidth : _SelfWidth / count;
+    const float spacing = cardWidth * count < fanWidth ? cardWidth : fanWidth / count;
     float x = -spacing * (count - 1) / 2;
     for (const auto& view : _Cards) {
         if (!view->PositionAutomatically()) continue;
         if (view != CurrentCard) {
-            const float tilt = x * -FanDegrees / _SelfWidth;
+            const float tilt = x * -FanDegrees / fanWidth;
             view->DesiredPosition = {x, FanTop - std::abs(DropPerDegree * tilt)};
             view->Model().Rotation = tilt;
         }

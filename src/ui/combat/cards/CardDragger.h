@@ -61,12 +61,10 @@ public:
 protected:
     void BuildLayout() override;
     void Awake() override;
-    void Start() override;
     void Update() override { UpdateCardPositions(); }
 
 private:
     void UpdateCardPositions();
-    void HandleUISizeChanged();
     Ref<UIDraggableCard> FindView(const CardPtr& card) const;
     void DiscardFromHand(UIDraggableCard& view, bool triggerEffects);
     void TriggerDiscardEffects();
@@ -74,7 +72,6 @@ private:
     std::vector<Ref<UIDraggableCard>> _Cards;
     Wired<Engine::Node> _CardDetailsPositionMobile;
     Wired<Engine::Node> _CardDetailsPositionPC;
-    float _SelfWidth = 1; // how wide the fan may spread
 };
 
 } // namespace Vesk

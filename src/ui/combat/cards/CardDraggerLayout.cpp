@@ -14,7 +14,7 @@ constexpr int PooledViews = 40;
 } // namespace
 
 void CardDragger::BuildLayout() {
-    Self(*this).Size(940, UIDraggableCard::CardSize.Y).Anchor(Bottom, 0, 200).Pivot(Center);
+    Self(*this).Size(1060, UIDraggableCard::CardSize.Y).Anchor(Bottom, 0, 188).Pivot(Center).Scale(0.9f);
     _CardDetailsPositionPC = Box(*this, "Details").At(0, 50);
     _CardDetailsPositionMobile = Box(*this, "PhoneDetails").At(0, 160);
 

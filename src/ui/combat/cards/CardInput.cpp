@@ -27,7 +27,7 @@ namespace {
 using enum DraggableCardMode;
 
 constexpr float HoverOffset = 100;
-constexpr float HoverScale = 1.2f;
+constexpr float HoverScale = 1.25f;
 constexpr float PreviewHoverOffset = HoverOffset * 1.1f;
 constexpr float PreviewScreenMargin = 25;
 constexpr float LiftOverFinger = 125;

@@ -1,5 +1,6 @@
 #include "ui/combat/cards/CardRulesText.h"
 
+#include <cctype>
 #include <optional>
 
 #include "combat/CombatManager.h"
@@ -18,6 +19,7 @@ constexpr int ExhaustionCard = 51;
 constexpr int SureCritical = 100;
 constexpr int BigHit = 15;
 constexpr int WildStormShock = 3;
+constexpr Color TermColor = Color::Hex(0x8a4608);
 
 // Such as "Apply 2x3 Frost.", in the colour of good news. Nothing for an amount of nothing.
 std::string Bonus(std::string_view kind, int amount, std::string_view countSuffix = {}) {
@@ -119,7 +121,40 @@ void AddHeroLines(std::string& text, const CardPtr& card, const EntityPtr& hero)
     }
 }
 
+bool IsLetterOrDigit(char c) { return std::isalnum(static_cast<unsigned char>(c)) || (c & 0x80); }
+
+// Takes a tag, a word or else one character off the front of the text.
+std::string_view TakeToken(std::string_view& text) {
+    auto end = std::ranges::find_if_not(text, IsLetterOrDigit);
+    if (end == text.begin())
+        end = text.starts_with('<') && text.find('>') != text.npos ? end + text.find('>') + 1 : end + 1;
+    const std::string_view token(text.begin(), end);
+    text.remove_prefix(token.size());
+    return token;
+}
+
 } // namespace
+
+std::string WithEmphasis(std::string_view text) {
+    std::string result;
+    bool startsSentence = true;
+    int openColors = 0;
+    while (!text.empty()) {
+        const std::string_view token = TakeToken(text);
+        const auto first = static_cast<unsigned char>(token.front());
+        const bool isTerm = std::isupper(first) && (!startsSentence || text.starts_with('.'));
+        if (isTerm && openColors == 0) {
+            result += UISettings::ApplyAnyColor(token, TermColor, true);
+        } else {
+            result += isTerm || std::isdigit(first) ? fmt::format("<b>{}</b>", token) : std::string(token);
+        }
+
+        openColors += token.starts_with("<color") - (token == "</color>");
+        if (IsLetterOrDigit(token.front())) startsSentence = false;
+        if (token == "." || token == ":" || token == "\n") startsSentence = true;
+    }
+    return result;
+}
 
 std::string RulesTextOf(const CardPtr& card) {
     std::string text = card->Data()->GetDescription(card, card->IsUpgraded());

@@ -201,8 +201,8 @@ void UIDraggableCard::RefreshDescription(bool highlightUpgrade) {
     if (!_CurrentCard) return;
     const Card& card = *_CurrentCard;
     _CostText->Color = highlightUpgrade ? UpgradedCostColor(card) : Color::White();
-    _DescriptionText->SetText(highlightUpgrade ? card.Data()->GetDescription(nullptr, card.IsUpgraded(), true)
-                                               : RulesTextOf(_CurrentCard));
+    _DescriptionText->SetText(WithEmphasis(
+        highlightUpgrade ? card.Data()->GetDescription(nullptr, card.IsUpgraded(), true) : RulesTextOf(_CurrentCard)));
 }
 
 // ---- The picture

@@ -180,7 +180,7 @@ private:
 
     Wired<Engine::Node> _Model;
     Wired<Engine::Node> _CardFront;
-    Wired<Engine::Node> _Surface; // the pictures of the front, which a temporary card lets the light through
+    Wired<Engine::Node> _Surface; // the art and the frame, which are faint on a temporary card
     Wired<Engine::Node> _CardBackImage;
     Wired<Image> _CardImage, _TypeFrameImage, _CostIcon, _RarityImage, _CardGlow;
     Wired<Image> _FrozenCardImage, _CharredCardImage, _StasisCardImage, _TemporaryHighlightImage;

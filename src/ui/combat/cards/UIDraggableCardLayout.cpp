@@ -12,8 +12,8 @@ namespace Vesk {
 namespace {
 
 constexpr TextStyle NameStyle{.Font = Font::Title, .Size = 22, .MinSize = 13, .Wraps = false, .OutlineWidth = 2};
-constexpr TextStyle TypeStyle{.Font = Font::Bold, .Size = 18, .MinSize = 14, .Wraps = false};
-constexpr TextStyle RulesStyle{.Size = 24, .MinSize = 13, .LineSpacing = 0.95f};
+constexpr TextStyle TypeStyle{.Font = Font::Bold, .Size = 20, .MinSize = 14, .Wraps = false};
+constexpr TextStyle RulesStyle{.Size = 25, .MinSize = 13, .LineSpacing = 0.95f};
 constexpr float HaloMargin = -30; // the shadow and the glow reach this far past the card
 constexpr Color Darkness = Colors::Ink.WithAlpha(0.62f);
 
@@ -56,10 +56,11 @@ void UIDraggableCard::BuildLayout() {
 void UIDraggableCard::BuildFront(Engine::Node& body) {
     auto front = Box(body, "Front").Fill();
     _CardFront = front;
-    _CardGlow = Sheet(front, "card/glow", HaloMargin).Alpha(0.85f).Inactive();
+    _CardGlow = Sheet(front, "card/glow", HaloMargin).Inactive();
+    Sheet(_CardGlow, "card/glow-core");
 
+    Sheet(front, "card/parchment");
     _Surface = Box(front, "Surface").Fill();
-    Sheet(_Surface, "card/parchment");
     _CardImage = Make<Image>(_Surface, Sprite(), ImageFit::Cover).Named("Art").Size(210, 134).Anchor(Top, 0, -49);
     _TypeFrameImage = Make<Image>(_Surface).Named("Frame").Fill();
 
@@ -72,8 +73,8 @@ void UIDraggableCard::BuildFront(Engine::Node& body) {
     _TemporaryHighlightImage = Sheet(front, "card/temporary").Inactive();
 
     _CardName = Words(front, NameStyle).Named("Name").Size(180, 30).Anchor(Top, 8, -12).Tint(Colors::Parchment);
-    _CardTypeText = Words(front, TypeStyle).Named("Type").Size(88, 24).At(0, -17).Tint(Colors::Parchment);
-    _DescriptionText = Words(front, RulesStyle).Named("Rules").Size(198, 116).At(0, -89).Tint(Colors::DarkBrown);
+    _CardTypeText = Words(front, TypeStyle).Named("Type").Size(88, 26).At(0, -17).Tint(Colors::Parchment);
+    _DescriptionText = Words(front, RulesStyle).Named("Rules").Size(192, 116).At(0, -89).Tint(Colors::DarkBrown);
     _RarityImage = Make<Image>(front).Named("Rarity").Size(30).Anchor(Bottom, 0, -7);
     _DarkenerCard = Sheet(front, "card/shape").Tint(Darkness).Inactive();
 

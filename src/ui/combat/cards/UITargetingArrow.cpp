@@ -22,7 +22,7 @@ void UITargetingArrow::BuildLayout() {
 
 void UITargetingArrow::Update() {
     float& offset = _LineImage->TileOffset.Y;
-    offset = std::fmod(offset + RepeatsPerSecond * Time::Delta(), 1.0f);
+    offset = std::fmod(offset - RepeatsPerSecond * Time::Delta(), 1.0f);
 }
 
 void UITargetingArrow::PlaceArrow(Vec2 initialPosition, Vec2 screenPosition) {
