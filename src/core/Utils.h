@@ -11,10 +11,6 @@
 namespace Vesk {
 namespace Utils {
 
-// A point of a rectangle, numbered like a keypad.
-NAMED_ENUM(NumpadPosition, BottomLeft = 1, BottomCenter = 2, BottomRight = 3, MiddleLeft = 4, MiddleCenter = 5,
-           MiddleRight = 6, TopLeft = 7, TopCenter = 8, TopRight = 9);
-
 bool IsMobile();
 bool IsAndroid();
 bool IsIOS();

@@ -37,6 +37,17 @@ TEST_F(SettingsTest, DeckRulesTightenWithTheHerosLevel) {
     EXPECT_TRUE(deck(12, {9001, 9001, -5, -5}).GetIsDeckValid(3));
 }
 
+TEST_F(SettingsTest, TheForgeGivesItsEffectForEachLevelButRecoveryIsTheLevelItself) {
+    LoadContent("ProgressionSettings.ForgeUpgradesEffects = { MaxHealthBonus = 10, StartingEnergy = 30 }");
+    Profile().ForgeUpgrades[Index(ForgeUpgrade::MaxHealthBonus)] = 3;
+    Profile().ForgeUpgrades[Index(ForgeUpgrade::StartingEnergy)] = 2;
+
+    const ProgressionSettings& progression = *ProgressionSettings::Instance();
+    EXPECT_FLOAT_EQ(progression.MaxHealthBonus(), 0.3f);
+    EXPECT_EQ(progression.RecoveryBonus(), 3);
+    EXPECT_EQ(progression.StartingEnergy(), 60);
+}
+
 TEST_F(SettingsTest, WeathersGrowWithDepthAndIdols) {
     using enum AreaType;
     using Range = std::pair<int, int>;
