@@ -216,6 +216,11 @@ protected:
     void BuildLayout() override;
 
 private:
+    void BuildManaAndPiles();
+    void BuildTurnButtons();
+    void BuildItems();
+    void BuildMessages();
+
     void ResetFightState();
     void SpawnCombatants();
     void ResetDisplay();

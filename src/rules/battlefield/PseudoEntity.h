@@ -17,6 +17,9 @@ public:
     bool CanEndTurn() const { return _NormalTurnButton->IsActive(); }
 
 protected:
+    // PseudoEntityLayout.cpp
+    void BuildPanels();
+
     static constexpr float Beat = 0.1f; // the short pause between two steps of a turn
 
     void Introduce(const std::string& title, const std::string& description, Sprite picture);

@@ -103,7 +103,6 @@ public:
 
 protected:
     void BuildLayout() override;
-    void Start() override;
     void Update() override;
     void OnDisable() override;
 
@@ -118,8 +117,10 @@ private:
     void BindBars();
     void ShowSprite(int positionIndex);
     void TakeRestPose();
+    void PlayClip(std::string_view name);
     void RefreshSelected();
     bool IsLarge() const;
+    float Facing() const;
     std::array<Ref<UIHealthBar>, 3> StatusBars() const { return {_ArcaneBar, _FrostBar, _ShockBar}; }
     void StackStatusBars();
     void Glide();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Prelude.h"
+#include "engine/assets/Sprite.h"
 #include "rules/items/ItemEnums.h"
 #include "ui/toolkit/Panels.h"
 

@@ -45,6 +45,7 @@ public:
     void SetFrozen(bool frozen);
     void SetBerserk(bool berserk);
     void HorizontallyFlip(bool flipped);
+    bool IsFlipped() const { return _MirroredModelTransform->Scale.X < 0; }
     Color OutlineColor() const;
     void SetOutlineColor(Color color);
 
@@ -77,7 +78,7 @@ private:
     void ShowVariant(int spriteIndex, int outlineIndex);
     void WearHeroColors();
     void PutBaseOnTop(bool onTop);
-    void SetTint(bool tinted, Color tint);
+    void SetTint(Color tint);
     void FitLayers();
     void Breathe();
 

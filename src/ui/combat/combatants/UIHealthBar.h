@@ -34,7 +34,7 @@ public:
     void TryHide();
     void OnShieldAnimationPop();
 
-    void AddToReader() override;
+    TouchStatus GetTouchStatus() const override;
     void OnPointerEnter(Vec2 position) override;
     void OnPointerExit(Vec2 position) override;
 
