@@ -17,6 +17,7 @@
 #include "rules/combatants/EnemyStatBlock.h"
 #include "rules/combatants/PlayerStatBlock.h"
 #include "rules/items/InventoryItemData.h"
+#include "run/MapEvent.h"
 #include "run/map/MapCreatorConfiguration.h"
 #include "ui/combat/backdrop/BackdropData.h"
 #include "ui/combat/cards/CardVFXData.h"
@@ -32,6 +33,7 @@ const std::vector<ContentKind>& ContentKinds() {
         KindOf<TrinketItemData>("trinket", "id"),
         KindOf<CombatEvent>("encounter"),
         KindOf<NonCombatEventCanvas>("event"),
+        KindOf<MapEvent>("mapEvent"),
         KindOf<AreaEventSettings>("area"),
         KindOf<MapCreatorConfiguration>("map"),
         KindOf<BackdropData>("backdrop"),

@@ -9,7 +9,7 @@
 #include "rules/cards/Card.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
-#include "run/map/MapFightPreviewManager.h"
+#include "run/mapscreen/MapFightPreviewManager.h"
 #include "town/decks/UIDeckEditor.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/combat/cards/CardDragger.h"

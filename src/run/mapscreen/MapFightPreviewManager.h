@@ -1,0 +1,71 @@
+// The spyglass: a look at what a map node holds before it is entered. Its first level shows the foes and the weather,
+// its second the cards that can be won.
+#pragma once
+
+#include "core/Singleton.h"
+
+namespace Vesk {
+
+class CombatEvent;
+class EnemyStatBlock;
+class MapNodeScript;
+class UIDraggableCard;
+class UIEntitySpriteController;
+struct MapNode;
+
+class MapFightPreviewManager : public Singleton<MapFightPreviewManager> {
+public:
+    // The marker over the previewed node is built in the map's container.
+    explicit MapFightPreviewManager(Ref<Engine::Node> nodeContainer) : _NodeContainer(nodeContainer) {}
+
+    static int SpyglassLevel();
+
+    void ShowPreview(Ref<MapNodeScript> mapNodeScript);
+    // Closes the preview, unless the pointer is on a node.
+    void HidePreview();
+    void ForceHide();
+
+    // As a point of the card views' parent.
+    Vec2 GetCardDetailsScreenPosition() const { return _CardDetailsPosition->AnchoredPosition; }
+
+    Wired<Engine::Node> SpyGlassTargetRect;
+    Ref<MapNodeScript> PreviewedMapNodeScript;
+    Ref<UIDraggableCard> CurrentCard; // under the pointer; the card views set and clear it
+
+protected:
+    void BuildLayout() override;
+    void Start() override { ForceHide(); }
+    void Update() override;
+
+private:
+    void BuildMarker();
+    void BuildLineUp(Engine::Node& panel);
+    void BuildRewards(Engine::Node& panel);
+
+    void ShowPreviewGeneric();
+    void ShowPreviewCombat(const MapNode& node);
+    void ShowEnemies(const MapNode& node);
+    void ShowRewards(const MapNode& node);
+    void ConfirmButton();
+    void FightPreviewUpdateCardPositions();
+
+    Ref<Engine::Node> _NodeContainer;
+    Wired<Engine::Node> SpyGlassStandard; // the marker of a node that can be entered
+    Wired<Engine::Node> SpyGlassSimple;
+    Wired<Engine::Node> _PreviewContainer;
+    std::vector<Ref<UIEntitySpriteController>> _Enemies;
+    std::vector<Ref<UIDraggableCard>> _Cards;
+    Wired<Engine::Node> _RewardsColumn;
+    Wired<Engine::Node> _CardContainer;
+    Wired<Engine::Node> _CardDetailsPosition;
+    Wired<Engine::Node> _EliteRewardsGO;
+    Wired<Engine::Node> _IdolRewardsGO;
+    Wired<Text> _DescriptionText;
+    Wired<Engine::Node> _ButtonGO;
+    Wired<Text> _ButtonText;
+    Wired<Engine::Node> _WeatherPreviewGO;
+    Wired<Text> _WeatherPreviewText;
+    Wired<Image> _WeatherPreviewImage;
+};
+
+} // namespace Vesk
