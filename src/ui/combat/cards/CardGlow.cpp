@@ -62,7 +62,7 @@ void UIDraggableCard::RefreshGlow() {
         const bool mayBeFree =
             _CurrentCard->Has(CardModifiers::FreeIfEffectOnTarget) || _CurrentCard->Has(CardModifiers::FreeIfAlly);
         const bool glows = _CurrentCard->Castable() || (mayBeFree && usability.ConditionMet);
-        if (glows && !_IsDarkened) ForceGlow(GlowOf(*_CurrentCard, usability, *combat));
+        if (glows && !_IsDarkened && !IsDiscarded) ForceGlow(GlowOf(*_CurrentCard, usability, *combat));
         _FrozenCardImage->SetActive(combat->Player->IsFrozen());
     }
     const bool isListedInFight = _CardMode == DraggableCardMode::DecklistCard && combat && combat->IsInCombat;

@@ -13,7 +13,7 @@ constexpr int FlyingCards = 9;
 constexpr float ClipSeconds = 1.25f; // it outlasts the three shuffle sounds, which stop with it
 constexpr float FlightSeconds = 0.65f;
 constexpr float SecondsApart = 0.06f;
-constexpr float LowestArc = 170;
+constexpr float LowestArc = 300;
 constexpr float ArcStep = 30;
 
 } // namespace
