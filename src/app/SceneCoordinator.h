@@ -10,6 +10,8 @@ struct SceneLoad;
 
 namespace Vesk {
 
+class AutoFade;
+
 namespace Scenes {
 inline constexpr char Starting[] = "StartingScene";
 inline constexpr char Loading[] = "LoadingScene";
@@ -31,6 +33,8 @@ public:
     bool OngoingCloudOperation = false;
     bool DEBUGMODE = false;
     DeveloperSwitches Switches;
+    /// Cleared before the first frame, it ends the start-up in the starting scene, for a test to go on from.
+    bool OpensTitle = true;
 
     /// Starts a run.
     Routine ChooseCharacter(int characterId, int deckId, bool wait);
@@ -71,10 +75,10 @@ private:
     void StartLoadingScene(std::string scene, bool loadLoadingScene);
     Routine FinishLoadingScene(bool showWelcomeScreen, float forceDelay);
     Routine WaitForSceneToLoad();
-    Routine EnterTown(bool showWelcomeScreen);
+    Routine EnterTown(bool showWelcomeScreen, RoutineHandle curtain);
     void OnSceneChanged(const std::string& newScene);
 
-    Ref<Engine::Node> _Logos;
+    Wired<AutoFade> _Logos;
     Shared<SceneLoad> _LoadingOperation;
     /// Empty between changes.
     std::string _SceneToLoad;

@@ -54,6 +54,9 @@ private:
     Voice _Intro;
     Voice _Loop;
     Soundtrack* _CurrentTrack = nullptr;
+    /// The current soundtrack is fading out to make way for another.
+    bool _IsSwitching = false;
+    int _LatestRequest = 0;
 };
 
 } // namespace Vesk

@@ -8,6 +8,8 @@ namespace Vesk {
 class NativeTouchSliderr;
 class NativeTouchToggle;
 
+constexpr int FrameRateFor(bool performanceMode) { return performanceMode ? 30 : 60; }
+
 class SettingsManager : public Singleton<SettingsManager> {
 public:
     Event<> OnUISizeChangedEvent;

@@ -46,6 +46,8 @@ private:
     Routine RollCredits();
     void EndCredits();
 
+    /// The logo, the menu and the footer, which make way for the credits.
+    Wired<Engine::Node> _Front;
     Wired<Engine::Node> _ContinueButton;
     Wired<Engine::Node> _PlayButton;
     /// Stands in for the play button while there is a run to continue.

@@ -6,12 +6,16 @@
 
 namespace Vesk {
 
+class UITargetingArrow;
 struct TutorialData;
 struct TutorialStringTarget;
 
 class TutorialManager : public Singleton<TutorialManager> {
 public:
     using TutorialType = Vesk::TutorialType;
+
+    /// After the last step of a tutorial: the moment to open what it explained.
+    Event<TutorialType> OnTutorialFinished;
 
     /// Does nothing if the player has seen that tutorial, or another is showing.
     void StartTutorial(TutorialType tutorialType);
@@ -37,7 +41,7 @@ private:
     Ref<Engine::Node> _Target;
     Wired<Engine::Node> _TutoSetActiveGO;
     Wired<Engine::Node> _TutoPanel;
-    Wired<Engine::Node> _Arrow;
+    Wired<UITargetingArrow> _UITargetingArrow;
     Wired<Engine::Node> _Highlight;
     Wired<Text> _TutorialText;
     Wired<Text> _Progress;

@@ -1,4 +1,6 @@
 // Every kind of definition that content files may hold. A new kind is one more line here.
+#include "app/report/LinkSettings.h"
+#include "app/tutorials/TutorialData.h"
 #include "core/content/ContentKind.h"
 #include "core/events/CombatEvent.h"
 #include "core/settings/AdventureSettings.h"
@@ -34,6 +36,7 @@ const std::vector<ContentKind>& ContentKinds() {
         KindOf<CombatEvent>("encounter"),
         KindOf<NonCombatEventCanvas>("event"),
         KindOf<MapEvent>("mapEvent"),
+        KindOf<TutorialData>("tutorial"),
         KindOf<AreaEventSettings>("area"),
         KindOf<MapCreatorConfiguration>("map"),
         KindOf<BackdropData>("backdrop"),
@@ -46,6 +49,7 @@ const std::vector<ContentKind>& ContentKinds() {
         SingleKindOf<CardbackSettings>(),
         SingleKindOf<GameplayEventSettings>(),
         SingleKindOf<GameplaySettings>(),
+        SingleKindOf<LinkSettings>(),
         SingleKindOf<ProgressionSettings>(),
         SingleKindOf<QuestSettings>(),
         SingleKindOf<UISettings>(),

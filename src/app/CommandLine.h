@@ -1,0 +1,21 @@
+// The options that the program is started with.
+#pragma once
+
+#include "engine/host/Host.h"
+
+#include <span>
+
+namespace Vesk {
+
+struct CommandLine {
+    Engine::HostOptions Host;
+    std::optional<int> Seed;
+    bool WantsHelp = false;
+    bool WantsVersion = false;
+
+    /// Throws std::invalid_argument, worded for the player.
+    static CommandLine Parse(std::span<const std::string_view> arguments);
+    static std::string_view Help();
+};
+
+} // namespace Vesk
