@@ -1,4 +1,4 @@
-// The two pictures that an icon and a palette can become.
+// The pictures that an icon and a palette can become.
 #pragma once
 
 #include "art/IconUses.h"
@@ -11,5 +11,8 @@ Picture PlainIcon(const IconUse& use, const Library& library);
 
 // The icon glowing on a dark ground. The pair's name decides which kind of ground, and scatters its details.
 Picture CardPicture(const IconUse& use, const Library& library);
+
+// The illustration of a narrative event: the icon stands on a lit hill, between the trunks of a wood.
+Picture ScenePicture(const IconUse& use, const Library& library);
 
 } // namespace Art

@@ -18,7 +18,7 @@ void Collect(const toml::node& node, std::string_view key, const fs::path& file,
     } else if (const auto* table = node.as_table()) {
         const auto* icon = table->get_as<std::string>("icon");
         const auto* palette = table->get_as<std::string>("palette");
-        if (icon && palette) uses.push_back({**icon, **palette, {file, icon->source().begin.line}, key == "art"});
+        if (icon && palette) uses.push_back({**icon, **palette, {file, icon->source().begin.line}, std::string(key)});
         for (const auto& [childKey, child] : *table) Collect(child, childKey.str(), file, uses);
     }
 }

@@ -11,7 +11,7 @@ struct IconUse {
     std::string Icon;
     std::string Palette;
     Place Source;
-    bool IsCardArt = false;
+    std::string Key = {}; // in TOML, the key that it stands under
 
     std::string Name() const { return Icon + '-' + Palette; }
 };
@@ -19,7 +19,7 @@ struct IconUse {
 // Calls of `Icon` with two string literals, outside comments.
 std::vector<IconUse> IconUsesInCode(const fs::path& file);
 
-// Tables with an `icon` and a `palette`. One under the key `art` is a card's picture.
+// Tables with an `icon` and a `palette`.
 std::vector<IconUse> IconUsesInToml(const fs::path& file);
 
 } // namespace Art

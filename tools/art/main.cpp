@@ -73,9 +73,11 @@ private:
             _Bakery.Attempt({file}, [&] { uses = find(file); });
             for (const auto& use : uses) {
                 Add("icons/" + use.Name(), use.Source, [&] { return PlainIcon(use, _Library); });
-                if (use.IsCardArt && _Entries.contains("icons/" + use.Name())) {
+                if (!_Entries.contains("icons/" + use.Name())) continue;
+                if (use.Key == "art")
                     Add("cards/" + use.Name(), use.Source, [&] { return CardPicture(use, _Library); });
-                }
+                if (use.Key == "scene")
+                    Add("scenes/" + use.Name(), use.Source, [&] { return ScenePicture(use, _Library); });
             }
         }
     }

@@ -14,7 +14,9 @@
 #include "core/settings/QuestSettings.h"
 #include "core/settings/UISettings.h"
 #include "core/settings/WorldMapSettings.h"
+#include "rewards/events/EndOfRunEvent.h"
 #include "rewards/events/NonCombatEventCanvas.h"
+#include "rewards/events/OutcomeEvent.h"
 #include "rules/cards/CardData.h"
 #include "rules/combatants/EnemyStatBlock.h"
 #include "rules/combatants/PlayerStatBlock.h"
@@ -35,6 +37,8 @@ const std::vector<ContentKind>& ContentKinds() {
         KindOf<TrinketItemData>("trinket", "id"),
         KindOf<CombatEvent>("encounter"),
         KindOf<NonCombatEventCanvas>("event"),
+        KindOf<OutcomeEvent>("reward"),
+        KindOf<EndOfRunEvent>("ending"),
         KindOf<MapEvent>("mapEvent"),
         KindOf<TutorialData>("tutorial"),
         KindOf<AreaEventSettings>("area"),

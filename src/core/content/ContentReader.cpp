@@ -71,6 +71,8 @@ std::optional<ContentValue> ContentTable::Take(std::string_view key) {
     return std::nullopt;
 }
 
+const ContentLibrary& ContentTable::Library() const { return _Source._Loader->Library(); }
+
 void ContentTable::RejectUnknownKeys() const {
     for (size_t i = 0; i < _Taken.size(); ++i) {
         const auto& [key, value] = (*_Entries)[i];

@@ -21,6 +21,7 @@
 
 namespace Vesk {
 
+class ContentLibrary;
 class ContentLoader;
 
 // Tells whether an asset is of the class that a reference asks for.
@@ -111,6 +112,9 @@ public:
         if constexpr (requires { record.ReadContent(*this); }) record.ReadContent(*this);
         RejectUnknownKeys();
     }
+
+    // Every top-level definition of this load can be found there already, though it may not have been read yet.
+    const ContentLibrary& Library() const;
 
     void RejectUnknownKeys() const;
     [[noreturn]] void Fail(std::string_view reason) const { _Source.Fail(reason); }

@@ -1,23 +1,12 @@
-// The graph of a narrative event.
+// The graph of a narrative event. It may loop, so it owns every dialogue, and the nodes only point at them.
 #pragma once
 
-#include <string>
+#include <memory>
+#include <vector>
 
-#include "core/events/IAbstractEvent.h"
-#include "platform/records/Record.h"
+#include "rewards/events/NCE_Nodes.h"
 
 namespace Vesk {
-
-// Where the graph begins, and when a map may draw it.
-struct NCE_NodeStart {
-    std::string NCEName; // unique; the run remembers those that it has used
-    CombatPlacement Placement = CombatPlacement::Anywhere;
-    AreaType Area = AreaType::None;
-    bool StartingEvent = false; // takes part in the draw at all
-    int MinDepth = 0;
-
-    RECORD_FIELDS(NCE_NodeStart, NCEName, Placement, Area, StartingEvent, MinDepth);
-};
 
 class NCE_Canvas : public IAbstractEvent {
 public:
@@ -25,8 +14,7 @@ public:
     Sprite GetPortraitSprite() const override { return {}; }
 
     NCE_NodeStart NodeStart;
-
-    RECORD_FIELDS(NCE_Canvas, NodeStart);
+    std::vector<std::unique_ptr<NCE_NodeDialogue>> Dialogues;
 };
 
 } // namespace Vesk

@@ -10,9 +10,14 @@ class NonCombatEventCanvas : public AbstractScriptableEvent {
 public:
     NonCombatEventCanvas() : AbstractScriptableEvent(ScreenType::NonCombatEvent) {}
 
+    // Reads the graph, and lists the event in the areas that it names.
+    void ReadContent(ContentTable& table);
+    void OnLoaded() override;
+
     Vesk::NCE_Canvas NCE_Canvas;
 
-    RECORD_FIELDS(NonCombatEventCanvas, NCE_Canvas);
+private:
+    std::vector<std::vector<NonCombatEventCanvas*>*> _ListsToJoin;
 };
 
 } // namespace Vesk

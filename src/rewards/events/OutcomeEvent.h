@@ -1,4 +1,4 @@
-// One reward screen: what it gives, and where the run goes from it.
+// One reward screen: what it gives, and where the run goes afterwards.
 #pragma once
 
 #include "core/enums/TownEnums.h"
@@ -12,6 +12,8 @@ class OutcomeEvent : public AbstractScriptableEvent {
 public:
     OutcomeEvent() : AbstractScriptableEvent(ScreenType::Outcome) {}
 
+    void ReadContent(ContentTable& table);
+
     OutcomeCurrencyAmount MetaCurrencyReward = OutcomeCurrencyAmount::None; // gold and aether
     OutcomeCurrencyAmount MetaExperienceReward = OutcomeCurrencyAmount::None;
     OutcomeCurrencyAmount EnergyReward = OutcomeCurrencyAmount::None;
@@ -19,24 +21,20 @@ public:
     MarketItem MarketItemReward = MarketItem::NONE;
     int CardUpgrades = 0;
     int CardRemoves = 0;
-    int CardRewards = 0;
+    int CardRewards = 0; // offers, of which one card each is taken
     int HPReward = 0;
     int MaxHPReward = 0;
     int MaxManaReward = 0;
-    int DirectEnergyReward = 0;
-    int DirectItemReward = 0; // an item's id
-    int DirectCardReward = 0; // a card's id
-    bool MapHorizontalReward = false;
+    int DirectEnergyReward = 0;       // on top of EnergyReward
+    int DirectItemReward = 0;         // an item's id
+    int DirectCardReward = 0;         // a card's id
+    bool MapHorizontalReward = false; // one sideways move on the map
     AbstractScriptableEvent* NextEvent = nullptr;
 
-    // Card offers that only a run's starting reward has.
+    // Further offers, from the charred, rare and epic pools. Only a run's starting reward has them.
     int IdolCardRewards = 0;
     int ForceRareCardRewards = 0;
     int ForceEpicCardRewards = 0;
-
-    RECORD_FIELDS(OutcomeEvent, MetaCurrencyReward, MetaExperienceReward, EnergyReward, AppliedEffect, MarketItemReward,
-                  CardUpgrades, CardRemoves, CardRewards, HPReward, MaxHPReward, MaxManaReward, DirectEnergyReward,
-                  DirectItemReward, DirectCardReward, MapHorizontalReward, NextEvent);
 };
 
 } // namespace Vesk

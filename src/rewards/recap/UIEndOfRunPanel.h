@@ -1,15 +1,39 @@
-// The recap at the end of a run.
+// The recap of a finished run: how it ended, against whom, and with what. A victory's bonus is paid here.
 #pragma once
+
+#include <vector>
 
 #include "core/Singleton.h"
 
 namespace Vesk {
 
 class EndOfRunEvent;
+class EnemyStatBlock;
+class UIEntityEquipmentDisplayer;
 
 class UIEndOfRunPanel : public Singleton<UIEndOfRunPanel> {
 public:
-    void Refresh(EndOfRunEvent* endOfRunEvent);
+    // Fills the screen and saves the profile.
+    void Refresh(const EndOfRunEvent* endOfRunEvent);
+    void RefreshDeckList();
+    void Continue();
+    void HideNewDepthPanel();
+
+    void BuildLayout() override;
+
+private:
+    void ShowRun();
+    void ShowIdols();
+    void ShowEnemy(const EnemyStatBlock* enemy);
+    void ShowNewDepth();
+
+    Wired<UIEntityEquipmentDisplayer> _EquipmentDisplayer;
+    Wired<Text> _HeroName, _TitleText, _SubtitleText, _DeckName, _DeckList1, _RestartText, _NewDepthTitle;
+    Wired<Image> _HeroPortrait, _AreaBackground;
+    Wired<Image> _EnemySprite, _EnemyDetails, _EnemyOutline, _EnemyShadow;
+    Wired<Node> _EnemyLight, _NewDepthPanel, _Laurels;
+    std::vector<Ref<Image>> _ShrineIcons;
+    bool _Victory = false;
 };
 
 } // namespace Vesk
