@@ -8,8 +8,6 @@ namespace Vesk {
 
 namespace {
 
-constexpr int OfferSize = 5;
-
 template <class T>
 T TakeAny(std::vector<T>& candidates) {
     const auto drawn = candidates.begin() + Random::Range(0, int(candidates.size()));
