@@ -128,11 +128,11 @@ void CombatManager::BuildManaAndPiles() {
     _SmokeBombIcon = Warning(*this, "SmokeBombs", Icon("smoke-bomb", "shadow"), "UI/Combat_UI_SmokeBombs")
                          .Anchor(BottomLeft, 70, 212);
 
-    const auto hand = Readout(*this, "HandSize").Anchor(BottomRight, -240, 96).Pivot(Center);
+    const auto hand = Readout(*this, "HandSize").Anchor(BottomRight, -232, 64).Pivot(Center);
     _HandCount = Tally(hand, Icon("poker-hand", "parchment"), 124);
     _HandSizeTooltip = WrittenTooltip(hand, Bottom);
 
-    const auto fatigue = Readout(*this, "Fatigue").Size(68).Anchor(BottomRight, -350, 96).Pivot(Center);
+    const auto fatigue = Readout(*this, "Fatigue").Size(64).Anchor(BottomRight, -232, 128).Pivot(Center);
     Picture(fatigue->Face, Sprite("combat/disc")).Fill().Tint(Colors::PanelBottom);
     Picture(fatigue->Face, Sprite("combat/ring")).Fill().Tint(Colors::Rim.WithAlpha(0.6f));
     Picture(fatigue->Face, Icon("night-sleep", "shadow")).Fill(15);
@@ -143,7 +143,7 @@ void CombatManager::BuildManaAndPiles() {
 }
 
 void CombatManager::BuildTurnButtons() {
-    const auto place = Box(*this, "TurnButtons").Size(250, 80).Anchor(BottomRight, -150, 160).Z(ControlsDepth);
+    const auto place = Box(*this, "TurnButtons").Size(250, 80).Anchor(BottomRight, -50, 176).Z(ControlsDepth);
 
     const auto endTurn = Box(place, "EndTurn").Fill().Inactive();
     _EndTurnButton = endTurn;
@@ -158,7 +158,7 @@ void CombatManager::BuildTurnButtons() {
     _EnemyTurnButton = waiting;
 
     _OpportunistIcon =
-        Warning(place, "Opportunists", Icon("sword-clash", "red"), "UI/Combat_UI_Opportunists").Anchor(Right, 76);
+        Warning(place, "Opportunists", Icon("sword-clash", "red"), "UI/Combat_UI_Opportunists").Anchor(TopRight, 0, 72);
     _DEBUGWinFightButton = Button(*this, "UI/Combat_UI_DebugWin", [this] { DEBUG_WinCombat(); })
                                .Anchor(Top, 0, -Spacing::Normal)
                                .Inactive();

@@ -1,11 +1,23 @@
 // A run: the scene's services, then its layers from back to front.
 #include "app/scenes/Scenes.h"
 #include "app/tutorials/TutorialManager.h"
+#include "combat/CombatManager.h"
+#include "rewards/MetaInventory.h"
+#include "rewards/RunInventory.h"
+#include "run/GameplayCoordinator.h"
+#include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/toolkit/Theme.h"
 
 namespace Vesk {
 
 void BuildGameplayScene(Node& scene) {
+    Make<RunInventory>(scene);
+    Make<MetaInventory>(scene);
+    const auto coordinator = Make<GameplayCoordinator>(scene);
+
+    Layer<CombatManager>(scene);
+    coordinator->CardDisplayer = Layer<UICardsDisplayer>(scene);
+
     // Over every screen of the run.
     Layer<TutorialManager>(scene);
 }

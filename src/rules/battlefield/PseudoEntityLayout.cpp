@@ -58,7 +58,7 @@ void PseudoEntity::BuildPanels() {
         MainButton(_NormalTurnPanel, "UI/Combat_UI_Continue", [] { CombatManager::Instance()->HandleEndTurnTapped(); })
             .Named("Acknowledge")
             .Size(250, 80)
-            .Anchor(BottomRight, -150, 160);
+            .Anchor(BottomRight, -50, 176);
 }
 
 void WeatherPseudoEntity::BuildLayout() {

@@ -10,12 +10,13 @@ namespace {
 
 constexpr float EquipmentSize = 112;
 constexpr float TrinketSize = 88;
+constexpr float EmptyAlpha = 0.25f;
 
 Sprite IconOf(const InventoryItem* item) { return item ? item->GetItemData()->Icon : nullptr; }
 
 Sprite EmptyPicture(ItemSlot slot) {
-    if (slot == ItemSlot::Outfit) return Icon("leather-armor", "ink");
-    return slot == ItemSlot::Weapon ? Icon("broadsword", "ink") : Icon("ring", "ink");
+    if (slot == ItemSlot::Outfit) return Icon("leather-armor", "grey");
+    return slot == ItemSlot::Weapon ? Icon("broadsword", "grey") : Icon("ring", "grey");
 }
 
 } // namespace
@@ -30,7 +31,7 @@ void UIEntityEquipmentDisplayer::BuildLayout() {
     }
     const auto trinkets = Box(*this, "Trinkets").Row(Spacing::Normal).FitContent();
     for (int i = 0; i < RunInventory::TrinketSlots; ++i) {
-        _Trinkets.push_back(MakeSlot(*trinkets, fmt::format("Trinket{}", i), Icon("gem-pendant", "ink"), TrinketSize,
+        _Trinkets.push_back(MakeSlot(*trinkets, fmt::format("Trinket{}", i), Icon("gem-pendant", "grey"), TrinketSize,
                                      [this, i] { OnTrinketPressed.Invoke(i); }));
     }
 }
@@ -42,7 +43,10 @@ auto UIEntityEquipmentDisplayer::MakeSlot(Engine::Node& row, std::string name, S
     return {Picture(button->Face, emptyPicture).Fill(size / 8), emptyPicture};
 }
 
-void UIEntityEquipmentDisplayer::Slot::Show(Sprite icon) const { Picture->Sprite = icon ? icon : DefaultSprite; }
+void UIEntityEquipmentDisplayer::Slot::Show(Sprite icon) const {
+    Picture->Sprite = icon ? icon : DefaultSprite;
+    Picture->SetAlpha(icon ? 1 : EmptyAlpha);
+}
 
 void UIEntityEquipmentDisplayer::RefreshEquipment() {
     const auto& inventory = RunInventory::Instance();

@@ -86,6 +86,7 @@ void UIEntity::BuildModel() {
     ice->PlaysOnEnable = true;
 
     _NTButton = Make<NativeTouchButton>(*_Model->Parent(), [this] { ShowKeywords(); }).Named("Figure").Pivot(Bottom);
+    _NTButton->OnHoverEnterEvent.Add([this] { ShowKeywords(); });
     _NTButton->OnHoverExitEvent.Add([this] { HideKeywords(); });
 }
 
@@ -102,7 +103,7 @@ void UIEntity::BuildBars() {
 }
 
 void UIEntity::BuildHeroButtons() {
-    const auto buttons = Point(_Readouts, "HeroButtons", -170, 390).Z(1);
+    const auto buttons = Point(_Readouts, "HeroButtons", 230, 380).Z(1);
 
     const auto supercharge = IconButton(buttons, Icon("power-lightning", "shock"), [this] { HandleSuperCharge(); });
     Glow(supercharge, Colors::Gold, 220).Node().SetAsFirstSibling();

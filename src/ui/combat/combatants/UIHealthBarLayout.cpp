@@ -69,7 +69,7 @@ void UIHealthBar::BuildOrb() {
     _SubFillImage = fill("SubFill").Alpha(0.5f);
     _MainFillImage = fill("MainFill");
     Picture(_Model, Sprite("combat/orb-glass")).Fill();
-    _HealthValue = Number(_Model, 42).Fill(12);
+    _HealthValue = Number(_Model, 42).Fill(18);
     _DamageNumber = Make<UIDamageNumber>(*this).At(0, 108).Inactive();
 }
 
