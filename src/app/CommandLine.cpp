@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <charconv>
 
+#include "platform/cloud/HttpClient.h"
+
 namespace Vesk {
 
 namespace {
@@ -31,6 +33,11 @@ int ParseSeed(std::string_view text) {
     throw std::invalid_argument(fmt::format("--seed takes a whole number, not '{}'", text));
 }
 
+std::string ParseCloudAddress(std::string_view text) {
+    if (std::string address(text); Platform::IsSafeAddress(address)) return address;
+    throw std::invalid_argument("--cloud takes an https:// address, or an http:// address of this machine");
+}
+
 } // namespace
 
 CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
@@ -49,6 +56,7 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
             line.Host.Phone = true;
         else if (option == "--seed")
             line.Seed = ParseSeed(value());
+        else if (option == "--cloud") line.CloudAddress = ParseCloudAddress(value());
         else if (option == "--help")
             line.WantsHelp = true;
         else if (option == "--version")
@@ -66,6 +74,7 @@ std::string_view CommandLine::Help() {
   --size WxH       open a window of this size
   --phone          act as a phone: the mouse is a finger
   --seed N         seed the random numbers
+  --cloud URL      use the cloud service at URL
   --version        print the version
   --help           print this
 )";

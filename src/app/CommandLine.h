@@ -10,6 +10,7 @@ namespace Vesk {
 struct CommandLine {
     Engine::HostOptions Host;
     std::optional<int> Seed;
+    std::optional<std::string> CloudAddress;
     bool WantsHelp = false;
     bool WantsVersion = false;
 

@@ -2,6 +2,7 @@
 #include "app/SceneCoordinator.h"
 
 #include "app/audio/AudioManager.h"
+#include "app/cloud/CloudService.h"
 #include "app/options/SettingsManager.h"
 #include "app/scenes/FadeoutScreen.h"
 #include "core/ExtensionMethods.h"
@@ -53,6 +54,7 @@ void SceneCoordinator::BuildLayout() {
     Make<NativeTouchReader>(*this);
     Make<AudioManager>(*this);
     Make<QuestManager>(*this);
+    Make<CloudService>(*this);
     _Logos = GameLogo(*this).Inactive().Add<AutoFade>(1.5f, 0.25f, true);
     Overlay<SettingsManager>(*this);
     Overlay<FadeoutScreen>(*this);

@@ -53,6 +53,9 @@ public:
     /// Lifts the curtain, after half a second.
     Routine FadeIn(float duration, bool showLogo, bool showSavingToCloud);
 
+    /// Starts a download, and frees the busy flag after ten seconds however it is going.
+    Routine LoadFromCloud();
+
     void OpenEmail(std::string_view body, std::string_view subject);
     static std::string MyEscapeURL(std::string_view url);
     void OpenDiscord();

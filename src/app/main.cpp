@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/SceneCoordinator.h"
+#include "app/cloud/CloudService.h"
 #include "app/scenes/Scenes.h"
 #include "engine/host/WindowHost.h"
 
@@ -15,6 +16,7 @@ constexpr int BadUsage = 2;
 void Play(const CommandLine& line) {
     WindowHost host(line.Host);
     if (line.Seed) Random::Seed(*line.Seed);
+    if (line.CloudAddress) CloudService::OverrideAddress(*line.CloudAddress);
     LaunchGame();
     host.Run();
 }

@@ -35,7 +35,8 @@ void SettingsManager::Initialize() {
 
     const bool isInTown = World::ActiveSceneName() == Scenes::Town;
     const bool isInRun = World::ActiveSceneName() == Scenes::Gameplay;
-    _CloudButtons->SetActive(isInTown && _CloudButtons->ChildCount() > 0);
+    _CloudButtons->SetActive(isInTown);
+    SetCloudStatusText("");
     _ResetButton->SetActive(isInTown);
     _AbandonButton->SetActive(isInRun);
     _OptionsButton->SetActive(isInRun);

@@ -3,8 +3,14 @@
 
 #include "core/Singleton.h"
 
+namespace Platform {
+struct CloudError;
+struct EntityKey;
+} // namespace Platform
+
 namespace Vesk {
 
+class NativeTouchInputField;
 class NativeTouchSliderr;
 class NativeTouchToggle;
 
@@ -23,6 +29,7 @@ public:
     void ShowOptionsButton() { _OptionsButton->SetActive(true); }
     void HideOptionsButton() { _OptionsButton->SetActive(false); }
     void ChangeLanguage(std::string_view language);
+    void SetCloudStatusText(std::string_view text);
 
 protected:
     void BuildLayout() override;
@@ -35,6 +42,9 @@ private:
     void BuildActions(Engine::Node& column);
     void BuildSubMenus();
     void BuildLanguageList();
+    void BuildCloudButtons(Engine::Node& column);
+    void BuildCloudMenus();
+    void AddCloudStatus(Engine::Node& page);
     /// A sub-menu shows in place of the main page.
     Ref<Engine::Node> AddSubMenu(Ref<Engine::Node> subMenu);
 
@@ -59,6 +69,24 @@ private:
     void QuitGameConfirm();
     void ConfirmReset();
     void SendFeedback();
+
+    /// Says so when no service is set up.
+    bool RequireCloudService();
+    void SaveToCloud();
+    void VerifyLoadFromCloud();
+    void ConfirmLoadFromCloud();
+    void ShowCloudLogin(bool shouldSave);
+    void CancelCloud();
+    void HandleCloudLogInInformation();
+    template <class Reply>
+    std::function<void(const Reply&)> OnAccountReply(void (SettingsManager::*handle)(const Reply&));
+    void OnCloudRegisterError(const Platform::CloudError& error);
+    void OnCloudError(const Platform::CloudError& error);
+    void OnCloudRegisterSuccess(const Platform::EntityKey& account);
+    void OnCloudLoginSuccess(const Platform::EntityKey& account);
+    void OnConnectionSuccess(const Platform::EntityKey& account);
+    void HandleResetPassword();
+    void CallbackSaveEmail(bool isOn);
 
     Wired<Engine::Node> _OptionsButton;
     Wired<Engine::Node> _CenterRaycastBlocker;
@@ -87,6 +115,18 @@ private:
     Wired<NativeTouchToggle> _FastModeToggle;
     Wired<NativeTouchToggle> _HighPerformanceToggle;
     bool _IsActive = false;
+
+    Wired<Engine::Node> _CloudLoadMenu;
+    Wired<Engine::Node> _CloudAccountMenu;
+    Wired<NativeTouchInputField> _CloudEmail;
+    Wired<NativeTouchInputField> _CloudPassword;
+    Wired<NativeTouchToggle> _SaveEmailToggle;
+    std::vector<Ref<Text>> _CloudStatusTexts;
+    /// Of the last login. They are never written to a file, except the address at the player's wish.
+    std::string _Email;
+    std::string _Password;
+    /// Whether the account sub-menu was opened for an upload or for a download.
+    bool _ShouldSave = false;
 };
 
 } // namespace Vesk

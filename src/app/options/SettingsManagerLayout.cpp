@@ -101,7 +101,7 @@ void SettingsManager::BuildGameOptions(Engine::Node& column) {
 void SettingsManager::BuildActions(Engine::Node& column) {
     const LinkSettings& links = *LinkSettings::Instance();
     ActionButton(column, "UI/Options_Language", [this] { ShowSubMenu(_LanguageMenu); });
-    _CloudButtons = Box(column, "CloudButtons").Size(ActionWidth, ActionHeight).Row(Spacing::Tight);
+    BuildCloudButtons(column);
     ActionButton(column, "UI/Options_Report", [this] { ShowSubMenu(_ReportMenu); });
 
     auto contact = Box(column).Size(ActionWidth, ActionHeight).Row(Spacing::Tight);
@@ -138,6 +138,7 @@ void SettingsManager::BuildSubMenus() {
     report.Body.With<UILogPanel>();
     _ReportMenu = AddSubMenu(report.Root);
     BuildLanguageList();
+    BuildCloudMenus();
 }
 
 void SettingsManager::BuildLanguageList() {
@@ -148,6 +149,48 @@ void SettingsManager::BuildLanguageList() {
         Pressable(tiles, language, [this, language] { ChangeLanguage(language); }).With<UILanguageSelector>(language);
     }
     _LanguageMenu = AddSubMenu(list.Root.Named("Languages"));
+}
+
+void SettingsManager::BuildCloudButtons(Engine::Node& column) {
+    _CloudButtons = Box(column, "CloudButtons").Size(ActionWidth, ActionHeight).Row(Spacing::Tight);
+    const float width = (ActionWidth - Spacing::Tight) / 2;
+    auto save = ActionButton(_CloudButtons, "UI/Options_CloudSave", [this] { SaveToCloud(); });
+    auto load = ActionButton(_CloudButtons, "UI/Options_CloudLoad", [this] { VerifyLoadFromCloud(); });
+    Tooltip(save.Width(width), "UI/Options_CloudSaveHint");
+    Tooltip(load.Width(width), "UI/Options_CloudLoadHint");
+    AddCloudStatus(*_MainPage);
+}
+
+void SettingsManager::AddCloudStatus(Engine::Node& page) {
+    auto status = Label(*page.Find("Panel")).Named("CloudStatus").Size(1100, 40).Anchor(Bottom, 0, -48);
+    status.Tint(Colors::Gold)->Style.ReadsTags = false; // the service's own words are shown here
+    _CloudStatusTexts.push_back(status);
+}
+
+void SettingsManager::BuildCloudMenus() {
+    const Action cancel = [this] { CancelCloud(); };
+    _CloudLoadMenu = AddSubMenu(ConfirmDialog(*this, {"UI/CloudLoad_Title", "UI/CloudLoad_Question"},
+                                              [this] { ConfirmLoadFromCloud(); }, cancel));
+    AddCloudStatus(*_CloudLoadMenu);
+
+    const auto account = Dialog(*this, "UI/CloudAccount_Title", {900, 640}, cancel);
+    auto column = account.Body.Column(Spacing::Normal);
+    Paragraph(column, "UI/CloudAccount_Explanation").Size(OptionsWidth + 80, 84);
+    _CloudEmail = TextField(column, "UI/Options_Email").Width(OptionsWidth + 80);
+    _CloudPassword = TextField(column, "UI/Options_Password").Width(OptionsWidth + 80);
+    _CloudPassword->IsPassword = true;
+    _CloudPassword->OnSubmit.Add([this](const std::string&) { HandleCloudLogInInformation(); });
+
+    auto extras = Box(column).Size(OptionsWidth + 80, ActionHeight);
+    _SaveEmailToggle = Toggle(extras, "UI/Options_SaveEmail", [this](bool isOn) { CallbackSaveEmail(isOn); })
+                           .Width(ActionWidth).Anchor(Left);
+    Button(extras, "UI/Options_ResetPassword", [this] { HandleResetPassword(); }).Size(290, 60).Anchor(Right);
+
+    auto answers = Box(column).Size(OptionsWidth, 100).Row(Spacing::Loose, Bottom);
+    Button(answers, "UI/Global_Cancel", cancel).Size(280, 84);
+    MainButton(answers, "UI/Global_Confirm", [this] { HandleCloudLogInInformation(); }).Size(280, 84);
+    _CloudAccountMenu = AddSubMenu(account.Root.Named("CloudAccount"));
+    AddCloudStatus(*_CloudAccountMenu);
 }
 
 } // namespace Vesk

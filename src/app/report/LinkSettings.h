@@ -10,8 +10,10 @@ struct LinkSettings : Asset {
 
     std::string ContactAddress;
     std::string Discord, Steam, GooglePlay, AppStore, PatchNotes;
+    /// The cloud service; see docs/cloud.md.
+    std::string CloudAddress;
 
-    RECORD_FIELDS(LinkSettings, ContactAddress, Discord, Steam, GooglePlay, AppStore, PatchNotes);
+    RECORD_FIELDS(LinkSettings, ContactAddress, Discord, Steam, GooglePlay, AppStore, PatchNotes, CloudAddress);
 };
 
 } // namespace Vesk

@@ -29,6 +29,7 @@ public:
 
     // The cloud copy.
     static void SaveToCloud();
+    static void LoadFromCloud();
 };
 
 } // namespace Vesk

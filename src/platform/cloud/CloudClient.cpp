@@ -70,7 +70,7 @@ void CloudClient::Send(const char* method, const std::string& path, std::string 
 
         CloudError error = ReadError(reply);
         error.Report = fmt::format("Cloud error {} (HTTP {}): {}", int(error.Code), reply.Status, error.Message);
-        if (error.Code == CloudErrorCode::TicketRefused) _Ticket.clear();
+        if (error.Code == CloudErrorCode::TicketRefused) LogOut();
         failed(error);
     };
     _Http.Send({method, _Service + path, std::move(body), _Ticket}, onReply);

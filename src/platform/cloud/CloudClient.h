@@ -42,6 +42,7 @@ public:
     bool HasService() const { return !_Service.empty(); }
     /// Until the service refuses the ticket.
     bool IsLoggedIn() const { return !_Ticket.empty(); }
+    void LogOut() { _Ticket.clear(); }
     void Poll() { _Http.Poll(); }
 
     void Register(const std::string& email, const std::string& password, OnSuccess<EntityKey> done, OnError failed);

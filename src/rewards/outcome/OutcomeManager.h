@@ -88,7 +88,7 @@ private:
     void ResetValues();
     void OpenAsPopup();
     void GoBackToNCE();
-    void ShowPage(const Ref<Node>& page);
+    void ShowPage(const Ref<Engine::Node>& page);
     void TakeCountsFromEvent();
     void AddFightBonuses(const CombatEvent& fight);
     void AddEliteBonus();

@@ -31,7 +31,7 @@ private:
     Wired<Text> _HeroName, _TitleText, _SubtitleText, _DeckName, _DeckList1, _RestartText, _NewDepthTitle;
     Wired<Image> _HeroPortrait, _AreaBackground;
     Wired<Image> _EnemySprite, _EnemyDetails, _EnemyOutline, _EnemyShadow;
-    Wired<Node> _EnemyLight, _NewDepthPanel, _Laurels;
+    Wired<Engine::Node> _EnemyLight, _NewDepthPanel, _Laurels;
     std::vector<Ref<Image>> _ShrineIcons;
     bool _Victory = false;
 };
