@@ -72,10 +72,9 @@ protected:
         ASSERT_EQ(AwaitEnd(), Translate("UI/Options_SaveSuccess"));
     }
 
-    /// The same program on a data folder without a profile.
     void MoveToAnotherDevice() {
         Restart();
-        std::filesystem::remove(SaveLoad::MainFile());
+        std::filesystem::create_directory(Host().Options.DataFolder /= "other-device");
         SaveLoad::Load();
         ASSERT_NE(Profile().Gold(), Wealth);
         OpenOptions(Server->Address);
@@ -89,6 +88,7 @@ TEST_F(WithServer, ARunUploadedFromTheTitleContinuesOnAnotherDevice) {
     StartAtTitle();
     Profile().OngoingRun.emplace().MapSeed = 77;
     Profile().OngoingRun->CombatSeed = 78;
+    Profile().OngoingRun->CurrentCharacter = PlayableCharacter::Raodan;
     SaveLoad::Save();
     Restart();
     Upload();
@@ -151,6 +151,7 @@ TEST_F(WithServer, AServerKilledInMidUploadKeepsTheOldCopy) {
 TEST_F(WithServer, ResettingTheProfileLogsOut) {
     Upload();
     SceneCoordinator::Instance()->ReloadGame();
+    Step();
     AwaitScene(Scenes::Town);
     EXPECT_FALSE(CloudService::Instance()->Client().IsLoggedIn());
 }
