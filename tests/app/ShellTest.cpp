@@ -3,6 +3,8 @@
 #include "app/audio/AudioManager.h"
 #include "app/options/SettingsManager.h"
 #include "app/report/LinkSettings.h"
+#include "app/report/ScreenshotShare.h"
+#include "platform/device/DeviceServices.h"
 #include "app/title/UIWelcomeScreen.h"
 #include "app/tutorials/TutorialData.h"
 #include "app/tutorials/TutorialManager.h"
@@ -89,7 +91,7 @@ TEST_F(ShellTest, ANewPlayerGoesStraightIntoOneRunAndCanComeBack) {
     Click("UI/Title_Play");
     SceneCoordinator::Instance()->LoadGameplayScene();
     ASSERT_TRUE(RunUntil([] { return World::ActiveSceneName() == Scenes::Loading; }));
-    RunFor(0.3f);
+    ASSERT_TRUE(RunUntil([] { return ShownText().find("90%") != std::string::npos; }));
     Screenshot("loading");
     AwaitScene(Scenes::Gameplay);
     RunFor(5);
@@ -173,6 +175,24 @@ TEST_F(ShellTest, AReportMailsTheEscapedDescriptionAndLog) {
     ASSERT_EQ(Host().OpenedUrls.size(), 1);
     EXPECT_THAT(Host().OpenedUrls[0], testing::StartsWith("mailto:help@example.org?subject=Bug%20Report&body=Platform"));
     EXPECT_THAT(Host().OpenedUrls[0], testing::EndsWith("a%26cc%3Db%0D%0A%0D%0A50%25%20%231%0D%0A"));
+}
+
+TEST_F(ShellTest, TwoTapsOnShareMakeOnePicture) {
+    struct ShareSheet : Platform::DeviceServices {
+        int Pictures = 0;
+        void Share(const std::filesystem::path& file, std::string_view, std::string_view) override {
+            Pictures += std::filesystem::exists(file);
+        }
+    };
+    Platform::DeviceServices::Install(std::make_unique<ShareSheet>());
+    UseEmptyRunScene();
+    StartRun();
+    auto share = Button(World::SceneRoot(), "").With<ScreenshotShare>();
+    Step();
+    share->OnClick.Invoke();
+    share->OnClick.Invoke();
+    Step(2);
+    EXPECT_EQ(static_cast<ShareSheet&>(Platform::DeviceServices::Current()).Pictures, 1);
 }
 
 TEST_F(ShellTest, MusicRotatesItsIntrosAndStaysFadedOut) {

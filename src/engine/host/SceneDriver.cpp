@@ -21,11 +21,11 @@ std::filesystem::path MakeTemporaryFolder() {
 }
 
 void CollectMatches(const Node& parent, std::string_view path, std::vector<Node*>& matches) {
-    const auto name = path.substr(0, path.find('/'));
     for (const auto& child : parent.Children()) {
-        if (child->Name == path) {
+        const std::string& name = child->Name; // which may itself hold a slash, as terms do
+        if (name == path) {
             matches.push_back(child.get());
-        } else if (child->Name == name) {
+        } else if (path.starts_with(name) && path[name.size()] == '/') {
             CollectMatches(*child, path.substr(name.size() + 1), matches);
         }
         CollectMatches(*child, path, matches);

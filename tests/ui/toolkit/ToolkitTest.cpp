@@ -147,7 +147,7 @@ TEST_F(ToolkitTest, AFieldEditsCharactersWithinItsLimit) {
 
     field->IsPassword = true;
     PressKey(KeyCode::Delete);
-    EXPECT_EQ(ShownText(field.Node()), "*****\n");
+    EXPECT_EQ(ShownText(field.Node()), "*****");
     Click(Vec2{0, 300});
     Type("no");
     EXPECT_EQ(field->Value(), "h<b>x");
