@@ -7,6 +7,8 @@
 #include "core/settings/ProgressionSettings.h"
 #include "rewards/RunInventory.h"
 #include "rules/cards/CardData.h"
+#include "town/market/UIMarketPanel.h"
+#include "run/NavManager.h"
 #include "town/quests/QuestManager.h"
 
 namespace Vesk {
@@ -57,9 +59,14 @@ void UnlockEveryCard(SaveData& profile) {
 
 void RerollOffers(SaveData& profile) {
     profile.PurchasedMarketBonuses.clear();
-    profile.CurrentMarketOptions.reset();
+    UIMarketPanel::RerollMarketItems();
     profile.ActivatedIdols.clear();
     profile.CurrentShrineOptions.reset();
+}
+
+void GiveLuckyCharms() {
+    RunInventory::Instance()->MarketBonusItemsCount[MarketItem::Reroller] = 100;
+    NavManager::Instance()->RefreshMarketItems();
 }
 
 void CompleteEveryAdventure(SaveData& profile) {
@@ -102,7 +109,7 @@ void DeveloperSwitches::Apply() {
     if (SetConsecutiveWins >= 0)
         profile.ConsecutiveD4Wins = std::min(std::exchange(SetConsecutiveWins, -1), MaxWinStreak);
     if (Take(RerollMarket)) RerollOffers(profile);
-    if (Take(ManyLuckyCharms)) RunInventory::Instance()->MarketBonusItemsCount[MarketItem::Reroller] = 100;
+    if (Take(ManyLuckyCharms)) GiveLuckyCharms();
     if (SetAllCurrencies > 0) profile.Gold() = profile.Gems() = profile.Aether() = std::exchange(SetAllCurrencies, 0);
     if (Take(ResetAdventures)) profile.CompletedAdventures.clear();
     if (Take(CompleteAdventures)) CompleteEveryAdventure(profile);

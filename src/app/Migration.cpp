@@ -9,6 +9,7 @@
 #include "engine/host/Application.h"
 #include "platform/device/DeviceServices.h"
 #include "rules/cards/CardData.h"
+#include "town/market/UIMarketPanel.h"
 
 #include <charconv>
 
@@ -33,7 +34,7 @@ void RefundMarket(SaveData& profile) {
     const std::size_t bought = std::min(profile.PurchasedMarketBonuses.size(), prices.size());
     for (std::size_t i = 0; i < bought; ++i) profile.Gold() += prices[i];
     profile.PurchasedMarketBonuses.clear();
-    profile.CurrentMarketOptions.reset();
+    UIMarketPanel::RerollMarketItems();
 }
 
 void ResetShrine(SaveData& profile) {

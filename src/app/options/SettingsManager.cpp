@@ -10,7 +10,9 @@
 #include "core/settings/GameplaySettings.h"
 #include "engine/host/Application.h"
 #include "engine/scene/World.h"
+#include "rewards/inventory/InventoryManager.h"
 #include "run/GameplayCoordinator.h"
+#include "run/mapscreen/MapManager.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/toolkit/controls/NativeTouchSliderr.h"
 #include "ui/toolkit/controls/NativeTouchToggle.h"
@@ -140,6 +142,7 @@ void SettingsManager::CallbackPerformance(bool isOn) {
     SaveLoad::Data().HighPerformanceMode = isOn;
     Application::SetTargetFrameRate(FrameRateFor(isOn));
     if (isOn && CombatManager::Exists()) CombatManager::Instance()->ClearVFXCache();
+    if (MapManager::Exists()) MapManager::Instance()->ToggleWeatherForPerformance();
 }
 
 void SettingsManager::ChangeLanguage(std::string_view language) { Localization::SetLanguage(language); }
@@ -148,6 +151,7 @@ void SettingsManager::RestartRunConfirm() {
     ToggleSettingsMenu();
     const auto& run = GameplayCoordinator::Instance();
     run->CardDisplayer->Deactivate();
+    InventoryManager::Instance()->Deactivate();
     run->StartRoutine(CombatManager::Instance()->DefeatTransition(true));
 }
 
