@@ -7,6 +7,8 @@
 #include "core/settings/ProgressionSettings.h"
 #include "rewards/RunInventory.h"
 #include "rules/cards/CardData.h"
+#include "town/shrine/UIShrinePanel.h"
+#include "town/quests/UIQuestPanel.h"
 #include "town/market/UIMarketPanel.h"
 #include "run/NavManager.h"
 #include "town/quests/QuestManager.h"
@@ -29,12 +31,22 @@ void ShowerWithRiches(SaveData& profile) {
     profile.Gems() += 40000;
 }
 
+void RefreshQuestBoard() {
+    if (const auto& board = UIQuestPanel::Instance()) board->Refresh();
+}
+
+void RefillRerolls(SaveData& profile) {
+    profile.QuestRerolls = profile.UnlockedQuestSlots;
+    RefreshQuestBoard();
+}
+
 void CompleteQuests() {
     const auto& quests = QuestManager::Instance();
     for (const Quest& quest : std::vector(quests->CurrentQuests)) {
         quests->ProgressQuest(quest.QuestType, std::numeric_limits<int>::max(), Faction::Player);
     }
     quests->SaveQuests();
+    RefreshQuestBoard();
 }
 
 void RaiseToLevel(SavedCharacter& hero, int level) {
@@ -57,11 +69,19 @@ void UnlockEveryCard(SaveData& profile) {
     SaveLoad::Save();
 }
 
+void RefreshOffer(const auto& panel) {
+    if (!panel) return;
+    panel->RefreshIcons();
+    panel->RefreshSlots();
+}
+
 void RerollOffers(SaveData& profile) {
     profile.PurchasedMarketBonuses.clear();
     UIMarketPanel::RerollMarketItems();
     profile.ActivatedIdols.clear();
-    profile.CurrentShrineOptions.reset();
+    UIShrinePanel::RerollIdols();
+    RefreshOffer(UIMarketPanel::Instance());
+    RefreshOffer(UIShrinePanel::Instance());
 }
 
 void GiveLuckyCharms() {
@@ -102,7 +122,7 @@ void ApplyToHeroes(DeveloperSwitches& switches, SaveData& profile) {
 void DeveloperSwitches::Apply() {
     SaveData& profile = SaveLoad::Data();
     if (Take(GimmeGold)) ShowerWithRiches(profile);
-    if (Take(FullQuestRerolls)) profile.QuestRerolls = profile.UnlockedQuestSlots;
+    if (Take(FullQuestRerolls)) RefillRerolls(profile);
     if (Take(CompleteBounties)) CompleteQuests();
     ApplyToHeroes(*this, profile);
     if (Take(UnlockAllCards)) UnlockEveryCard(profile);

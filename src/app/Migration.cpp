@@ -9,6 +9,7 @@
 #include "engine/host/Application.h"
 #include "platform/device/DeviceServices.h"
 #include "rules/cards/CardData.h"
+#include "town/shrine/UIShrinePanel.h"
 #include "town/market/UIMarketPanel.h"
 
 #include <charconv>
@@ -39,7 +40,7 @@ void RefundMarket(SaveData& profile) {
 
 void ResetShrine(SaveData& profile) {
     profile.ActivatedIdols.clear();
-    profile.CurrentShrineOptions.reset();
+    UIShrinePanel::RerollIdols();
 }
 
 void DoubleForgeLevels(SaveData& profile) {

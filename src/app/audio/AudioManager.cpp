@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Widget.h"
+#include "town/hub/TownScreenCoordinator.h"
 
 namespace Vesk {
 
@@ -42,6 +43,9 @@ void AudioManager::RefreshMusicVolume() {
     CurrentMusicVolume = Loudness(SaveLoad::Data().MusicVolume);
     for (Voice* voice : {&_Intro, &_Loop}) {
         if (!voice->IsFadedOut) voice->Source->Volume = CurrentMusicVolume;
+    }
+    if (TownScreenCoordinator::Exists() && TownScreenCoordinator::Instance()->IsInTown()) {
+        SoundtrackAmbience->Volume = CurrentMusicVolume;
     }
 }
 

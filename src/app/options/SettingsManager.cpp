@@ -13,6 +13,7 @@
 #include "rewards/inventory/InventoryManager.h"
 #include "run/GameplayCoordinator.h"
 #include "run/mapscreen/MapManager.h"
+#include "town/quests/UIQuestPanel.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/toolkit/controls/NativeTouchSliderr.h"
 #include "ui/toolkit/controls/NativeTouchToggle.h"
@@ -152,6 +153,7 @@ void SettingsManager::RestartRunConfirm() {
     const auto& run = GameplayCoordinator::Instance();
     run->CardDisplayer->Deactivate();
     InventoryManager::Instance()->Deactivate();
+    UIQuestPanel::Instance()->Close();
     run->StartRoutine(CombatManager::Instance()->DefeatTransition(true));
 }
 
