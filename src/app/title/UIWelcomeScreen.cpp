@@ -11,7 +11,6 @@
 #include "engine/animation/Clip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ParticleSystem.h"
-#include "town/hub/TownScreenCoordinator.h"
 #include "town/shrine/UIShrinePanel.h"
 #include "ui/toolkit/effects/Fades.h"
 #include "ui/toolkit/effects/Motions.h"
@@ -79,8 +78,6 @@ void UIWelcomeScreen::ConfirmPlay(bool playTransition) {
     _RaycastBlocker->SetActive(true);
     if (SaveLoad::Data().HasFinishedFirstRun) {
         StartRoutine(TownScreenTransition(playTransition));
-    } else if (const auto& town = TownScreenCoordinator::Instance()) {
-        town->ChooseCharacter(int(FirstHero), 0, false, true);
     } else {
         const auto& application = SceneCoordinator::Instance();
         application->StartRoutine(application->ChooseCharacter(int(FirstHero), 0, false));
@@ -103,10 +100,7 @@ Routine UIWelcomeScreen::TownScreenTransition(bool playTransition) {
     SettingsManager::Instance()->ShowOptionsButton();
     HideOffscreen(_ConfirmPlayPanel);
     HideOffscreen(*this);
-    const auto town = TownScreenCoordinator::Instance();
-    if (town) ShowCenterScreen(town->TownCanvas());
     co_await EndOfFrame();
-    if (town) town->ShowBuildings();
 
     const auto audio = AudioManager::Instance();
     if (playTransition) {

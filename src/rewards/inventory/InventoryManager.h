@@ -23,7 +23,7 @@ public:
     Wired<UIEntityEquipmentDisplayer> EquipmentDisplayer;
     Wired<Text> CharacterName;
     Wired<Text> CharacterStats;
-    Wired<Node> UIItemBoxContainer;
+    Wired<Engine::Node> UIItemBoxContainer;
     Wired<UIItemDescriptionPanel> ItemDescriptionPanel;
     Wired<UIEntitySpriteController> CharacterSprite;
 
