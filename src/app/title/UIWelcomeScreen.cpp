@@ -38,9 +38,7 @@ void StartArrivalTutorial() {
     if (HasFlag(profile.DefeatedAreas, AreaType::MushroomForest) &&
         Contains(profile.CompletedTutorials, TutorialType::Town)) {
         TutorialManager::Instance()->StartTutorial(TutorialType::GuildHall);
-    }
-    // Unless the guild's has just begun.
-    if (profile.HasCompleted(AdventureType::ShrineUnlock)) {
+    } else if (profile.HasCompleted(AdventureType::ShrineUnlock)) {
         TutorialManager::Instance()->StartTutorial(TutorialType::ShrineTown);
     }
 }
