@@ -57,6 +57,7 @@ bool ForgetTargets(const Card& card) {
 // ---- Places and conditions
 
 TouchStatus UIDraggableCard::GetTouchStatus() const {
+    if (_CardMode == TrinketCard) return TouchStatus::Inactive; // its trinket passes the touches on
     return Node().Drawn ? TouchElement::GetTouchStatus() : TouchStatus::Inactive;
 }
 

@@ -82,13 +82,14 @@ public:
     void OnPointerExit(Vec2 position) override;
     TouchStatus GetTouchStatus() const override;
     void CancelDrag();
+    void MarkAsSeen() const;
     bool IsWithinTargetingWindow(Vec2 position) const;
 
     Engine::Node& RectTrans() const { return Node(); }
     Engine::Node& Model() const { return *_Model; }
     // Only editor and decklist cards have it.
     Ref<Text> PlusAndMinusText() const { return _PlusAndMinusText; }
-    // Its clips are "DrawCard", "UsedCard", "RemoveCard" and "UpgradeCard".
+    // Its clips are "DrawCard", "UsedCard", "RemoveCard", "UpgradeCard" and "ZoomInOut".
     Ref<ClipPlayer> CardAnimation() const { return _Animation; }
     Ref<AudioSource> CardAudio() const { return _Audio; }
     bool IsFading() const { return _Fading; }
@@ -163,7 +164,6 @@ private:
     Vec2 GetCardDetailsPosition() const;
     void RaiseOverSiblings();
     void ReturnAmongSiblings();
-    void MarkAsSeen() const;
 
     // CardPileMoves.cpp
     void BeginFade();

@@ -121,6 +121,7 @@ void UIDraggableCard::DefineClips(Ref<Engine::Node> body) {
         return _Animation->Define(name, length).Drive(rest, {{0, 0}});
     };
     define("Rest", 0);
+    define("ZoomInOut", 0.5f).Scale(body, {{0, 1}, {0.15f, 1.2f, Ease::Out}, {0.5f, 1}});
     define("DrawCard", 0.4f).ScaleX(body, {{0.08f, 1}, {0.22f, 0, Ease::In}, {0.4f, 1, Ease::Out}}).At(0.22f, [this] {
         OnFlipAnimation();
     });

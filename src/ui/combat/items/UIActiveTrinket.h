@@ -1,17 +1,33 @@
-// The icon of a trinket that carries a card, which can be played from it once a fight.
+// The icon of a trinket that carries a card, which can be dragged out of it and played once a fight.
 #pragma once
 
-#include "core/Prelude.h"
 #include "rules/items/Trinket.h"
+#include "ui/toolkit/touch/TouchElement.h"
 
 namespace Vesk {
 
-class UIActiveTrinket : public Component {
+class UIDraggableCard;
+
+class UIActiveTrinket : public TouchElement {
 public:
     void Refresh(TrinketPtr trinket);
     const CardPtr& Card() const { return _Card; }
 
+    // The card's view takes no touches of its own: these pass them on.
+    void OnPointerEnter(Vec2 position) override;
+    void OnPointerExit(Vec2 position) override;
+    void OnPointerDown(Vec2 position, PointerButton button) override;
+    void OnDrag(Vec2 position) override;
+    void OnEndDrag(Vec2 position) override;
+
+protected:
+    void BuildLayout() override;
+
 private:
+    void Spend();
+
+    Wired<UIDraggableCard> _DraggableCard;
+    Wired<Image> _Image;
     CardPtr _Card;
 };
 
