@@ -6,6 +6,7 @@
 #include "rewards/RunInventory.h"
 #include "run/GameplayCoordinator.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
+#include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
 
 namespace Vesk {
@@ -19,6 +20,7 @@ void BuildGameplayScene(Node& scene) {
     coordinator->CardDisplayer = Layer<UICardsDisplayer>(scene);
 
     // Over every screen of the run.
+    Make<UIKeywordDescriptionPanel>(Layer(scene), UIKeywordDescriptionPanel::ForCards);
     Layer<TutorialManager>(scene);
 }
 

@@ -243,6 +243,7 @@ void UIEntity::SetBerserkStatus(bool berserk) {
 
 void UIEntity::ShowKeywords() {
     const Ref<UIKeywordDescriptionPanel> panel = CombatManager::Instance()->EntityKeywords;
+    if (panel->CurrentEntity == Entity && panel->HasNextPage()) return panel->NextPage();
     panel->Refresh(Entity);
     if (panel->IsHidden) return;
     panel->Node().SetPosition(Node().WorldPoint(Center) + Vec2{0, KeywordsLift});

@@ -1,5 +1,6 @@
 #include "ui/combat/items/UIItemDescriptionPanel.h"
 
+#include "core/Utils.h"
 #include "core/settings/ProgressionSettings.h"
 #include "rewards/RunInventory.h"
 #include "ui/combat/items/UIItemIcon.h"
@@ -45,7 +46,9 @@ void UIItemDescriptionPanel::BuildLayout() {
     auto button = frame.Add<NativeTouchButton>([this] { ToggleDetails(); });
     button->Silent = true;
     button->OnHoverEnterEvent.Add([this] { HandleHoverEnter(); });
-    button->OnHoverExitEvent.Add([this] { HandleHoverExit(); });
+    button->OnHoverExitEvent.Add([this] {
+        if (!Utils::IsMobile()) HandleHoverExit(); // there, the next tap does
+    });
 }
 
 void UIItemDescriptionPanel::OnDestroy() {
@@ -66,7 +69,8 @@ void UIItemDescriptionPanel::Refresh(ItemPtr item, bool showEquipped, bool refre
 // The stats have the room that the icons leave.
 void UIItemDescriptionPanel::ShowEquipped(bool isShown) {
     _EquippedRow->SetActive(isShown);
-    Self(_UIItemBox.DetailsTextContainer).Fill({.Left = 28, .Bottom = isShown ? 114.0f : 28.0f, .Right = 28, .Top = 272});
+    Self(_UIItemBox.DetailsTextContainer)
+        .Fill({.Left = 28, .Bottom = isShown ? 114.0f : 28.0f, .Right = 28, .Top = 272});
 }
 
 void UIItemDescriptionPanel::ToggleDetails() { _keywordPanel->IsHidden ? HandleHoverEnter() : HandleHoverExit(); }
