@@ -1,0 +1,248 @@
+#include "engine/ui/Image.h"
+#include "support/FightTest.h"
+#include "ui/combat/cards/UICardDiscarder.h"
+#include "ui/combat/cards/UITargetingArrow.h"
+#include "ui/combat/combatants/UIEntitySpriteController.h"
+
+namespace Vesk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string Slash =
+    "title = 'Slash', text = 'Deal {0} damage.', type = 'Strike', cost = 1, mode = 'Damage', value = 6";
+const std::string Guard = R"(title = 'Raise Guard', text = 'Gain {0} Shield.', cost = 1, mode = 'Shield', value = 5,
+    art = 'icons/round-shield-steel')";
+const std::string Lance =
+    R"(title = 'Rime Lance', text = 'Deal {0} damage and apply {1} Frost.', type = 'Spell', cost = 2,
+    art = 'icons/snowflake-1-frost', effects = [{ mode = 'Damage', target = 'Ranged', value = 7 },
+    { mode = 'ModifyStatus', status = 'Frost', target = 'Previous', value = 4 }])";
+const std::string Hex = R"(title = 'Hex', text = 'Apply {0} Weak to all enemies.', type = 'Spell', cost = 1,
+    art = 'icons/evil-eyes-shadow', mode = 'ApplyEffect', status = 'Weak', target = 'Monsters', value = 2)";
+
+const std::string Capling = "health = 14, moves = [{ mode = 'Damage', value = 4 }]";
+const std::string Golem = R"(health = 40, shield = 4, width = 2, sprite = 'monsters/moss-golem',
+    moves = [{ effects = [{ mode = 'Damage', value = 3, hits = 2 }, { mode = 'Shield', value = 4 }] }],
+    triggers = [{ when = 'HealthThreshold', value = 0.5, play = { mode = 'Shield', value = 2 } }])";
+const std::string Slime = R"(health = 12, sprite = 'monsters/slime',
+    moves = [{ mode = 'ModifyStatus', status = 'Shock', value = 2 }])";
+
+class FightScreen : public FightTest {
+protected:
+    static std::string TextOn(const EntityPtr& combatant, std::string_view part) {
+        return ShownText(*combatant->UIEntity->Node().Find(part));
+    }
+};
+
+TEST_F(FightScreen, AFightIsWonWithThePointer) {
+    StartFight({.Hand = {Slash, Guard, Lance, Hex, Slash},
+                .Monsters = {Capling, Golem, Slime},
+                .Stats = {{Stat::Mana, 6}, {Stat::ManaRegen, 6}, {Stat::BaseShield, 6}}});
+    Screenshot("fight-start");
+
+    Aim(CardAt(2), Monster(1));
+    RunFor(0.3f);
+    Screenshot("fight-aiming");
+    EXPECT_TRUE(Combat().TargetingArrow->IsShown());
+    EXPECT_TRUE(Monster(1)->UIEntity->Selected);
+    EXPECT_EQ(TextOn(Monster(1), "Numbers"), "7\n4");
+    const int health = Monster(1)->CurrentHealth;
+    Release();
+    Settle();
+    EXPECT_EQ(Monster(1)->CurrentHealth, health - 3);
+    EXPECT_THAT(TextOn(Monster(1), "Frost"), HasSubstr("4 / "));
+
+    Play(3);
+    Play(1);
+    Screenshot("fight-statuses");
+    EXPECT_EQ(TextOn(Monster(2), "Statuses"), "2");
+
+    for (int turn = 0; turn < 10 && !Combat().IsCombatOver; ++turn) {
+        EndTurn();
+        for (const int card : {0, 4, 2, 1}) {
+            if (!Combat().IsCombatOver) Play(CardAt(card), Monster(Monster(2)->IsDead() ? 1 : 2));
+        }
+    }
+    ASSERT_TRUE(RunUntil([] { return IsShowing("Victory"); }, 3));
+    RunFor(1);
+    Screenshot("fight-victory");
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Monster(i)->UIEntity && Monster(i)->UIEntity->IsActive());
+}
+
+TEST_F(FightScreen, AFightIsLost) {
+    StartFight({.Hand = {Guard}, .Monsters = {"moves = [{ mode = 'Damage', value = 99 }]"}});
+    PressKey(KeyCode::Space);
+    RunFor(0.5f);
+    Screenshot("fight-enemy-turn");
+    ASSERT_TRUE(RunUntil([] { return IsShowing("Defeat"); }, 5));
+    RunFor(1.5f);
+    Screenshot("fight-defeat");
+    EXPECT_FALSE(Hero()->UIEntity->IsActive());
+}
+
+TEST_F(FightScreen, AFingerAimsAndPicks) {
+    ActAsPhone();
+    Profile().UseMobileUI = true;
+    const std::string sift = "mode = 'Discard', value = 1";
+    StartFight({.Hand = {Lance, sift, Slash, Guard, Hex, Slash, Guard, Hex, Slash, Guard},
+                .Monsters = {Capling, Slime, Capling, Slime}});
+    Play(0, 3);
+    EXPECT_EQ(Monster(3)->CurrentHealth, 5);
+
+    Play(1);
+    Screenshot("fight-pick");
+    ASSERT_TRUE(Combat().CardDiscarder->IsActive());
+    Play(4);
+    RunFor(1);
+    EXPECT_THAT(Hero()->DiscardPile, testing::UnorderedElementsAre(CardAt(0), CardAt(1), CardAt(4)));
+}
+
+TEST_F(FightScreen, TheRightButtonTakesBackAnAimedCard) {
+    StartFight({.Hand = {Lance}, .Monsters = {Capling, Slime}});
+    Aim(CardAt(0), Monster(1));
+    Click(*Monster(1)->UIEntity, PointerButton::Right);
+    Release();
+    Settle();
+    EXPECT_THAT(Hero()->Hand, ElementsAre(CardAt(0)));
+    EXPECT_FALSE(Monster(1)->UIEntity->Selected);
+    EXPECT_EQ(TextOn(Monster(1), "Numbers"), "");
+    EXPECT_FALSE(IsShowing(*Monster(1)->UIEntity->Node().Find("Frost")->Find("Track")));
+}
+
+TEST_F(FightScreen, IntentsReadTheNextMove) {
+    using enum NextMove;
+    const auto move = [](std::string lines) { return "moves = [{ effects = [" + lines + "] }]"; };
+    const std::string hit = "{ mode = 'Damage', value = 3 }";
+    const std::string weaken = "{ mode = 'ApplyEffect', status = 'Weak', target = 'Melee' }";
+    const struct {
+        std::string Monster;
+        std::array<NextMove, 4> Kinds;
+        std::string Text;
+    } cases[] = {
+        {move(hit + ", { mode = 'Damage', value = 9 }, { mode = 'Shield' }"), {Attack, Defend, Unknown, Unknown}, "3"},
+        {move(weaken + "," + weaken), {Disrupt, Disrupt, Unknown, Unknown}, ""},
+        {move("{ mode = 'Draw' }, " + hit), {Nothing, Attack, Unknown, Unknown}, "3"},
+        {move("{ mode = 'Damage', target = 'Self' }, { mode = 'ModifyStatus', status = 'Frost', target = 'Allies' }"),
+         {SelfHurt, FrostArea, Unknown, Unknown},
+         "1"},
+        {"moves = [{ flags = 'Lifesteal', mode = 'Damage', target = 'Allies' }]",
+         {AreaLifeSteal, Unknown, Unknown, Unknown},
+         "1"},
+        {"side = 'Ally', " + move("{ mode = 'Damage', target = 'Monsters' }"),
+         {AreaAttack, Unknown, Unknown, Unknown},
+         "1"},
+    };
+    for (const auto& [monster, kinds, text] : cases) {
+        SCOPED_TRACE(monster);
+        StartFight({.Hand = {Guard}, .Monsters = {monster, Capling}});
+        EXPECT_EQ(Monster(0)->UIEntity->NextMoves(), kinds);
+        EXPECT_EQ(TextOn(Monster(0), "NextMove"), text);
+    }
+
+    Monster(1)->ApplyEffect(Status::Frozen, 1);
+    Monster(1)->UIEntity->RefreshNextMove();
+    EXPECT_THAT(Monster(1)->UIEntity->NextMoves(), ElementsAre(Nothing, Unknown, Unknown, Unknown));
+    RunFor(0.5f);
+    Screenshot("fight-ally-and-ice");
+}
+
+TEST_F(FightScreen, NumbersTakeTurnsAndBarsTrail) {
+    StartFight({.Hand = {Guard}});
+    UIEntity& view = *Hero()->UIEntity;
+    RunFor(2);
+    view.TakeDamage(-7, HitResult::Whiteflame, false);
+    view.TakeDamage(-250, HitResult::Critical, false);
+    Hero()->CurrentHealth = 25;
+    RunFor(0.2f);
+    EXPECT_EQ(TextOn(Hero(), "Numbers"), "7");
+    RunFor(0.2f);
+    EXPECT_EQ(TextOn(Hero(), "Numbers"), "7\n250!");
+
+    const auto fill = [&](const char* name) {
+        return view.Node().Find("Health")->Find(name)->Get<Image>()->FillAmount;
+    };
+    EXPECT_FLOAT_EQ(fill("MainFill"), 0.5f);
+    EXPECT_FLOAT_EQ(fill("SubFill"), 1);
+    RunFor(1.3f);
+    EXPECT_FLOAT_EQ(fill("SubFill"), 0.5f);
+    EXPECT_EQ(TextOn(Hero(), "Numbers"), "");
+}
+
+TEST_F(FightScreen, AReusedViewKeepsItsSizes) {
+    StartFight({.Hand = {Guard}, .Monsters = {Capling, Golem, "tall = true"}});
+    const Ref<UIEntity> view = Monster(0)->UIEntity;
+    const Rect frame = view->SpriteController()->Node().WorldBounds();
+    for (const int monster : {1, 2, 1, 0}) view->Initialize(Monster(monster));
+    EXPECT_EQ(view->SpriteController()->Node().WorldBounds(), frame);
+}
+
+TEST_F(FightScreen, ALastAttackDoesNotCutADeathShort) {
+    LoadContent(
+        "monster = [{ name = 'risen', id = 950, title = 'Risen', health = 9, sprite = 'monsters/slime', moves = [{ "
+        "mode = 'Shield' }] }]");
+    StartFight({.Hand = {Guard}, .Monsters = {"statuses = { Rebirth = 1 }, reborn = 'risen'"}});
+    const Ref<UIEntity> view = Monster(0)->UIEntity;
+    Monster(0)->ModifyHealth(-99, HitResult::Hit);
+    view->TriggerAttackAnimation();
+    RunFor(2);
+    EXPECT_EQ(view->Entity->GetName(), "Risen");
+    EXPECT_TRUE(IsShowing(*view->Node().Find("Base")));
+    EXPECT_FALSE(Combat().IsCombatOver);
+}
+
+TEST_F(FightScreen, TheSuperchargeButtonSpendsEnergyOnAPoseAndACard) {
+    LoadContent("card = [{ id = 1608, title = 'Surge', text = 'Zap.', type = 'Spell', mode = 'Damage' }]");
+    StartFight({.Hand = {Guard}, .HeroKeys = "altTrigger = 'Supercharged', altParticles = 'sparks'"});
+    Hero()->ApplyEffect(Status::Energy, 4);
+    Step();
+    EXPECT_FALSE(IsShowing("Supercharge"));
+    EXPECT_EQ(TextOn(Hero(), "Energy"), "4");
+
+    Hero()->ApplyEffect(Status::Energy, 1);
+    Step();
+    Tap("Supercharge");
+    Settle();
+    Screenshot("fight-supercharged");
+    EXPECT_EQ(Hero()->Stacks(Status::Energy), 3);
+    EXPECT_EQ(Hero()->UIEntity->SpriteController()->CurrentStance(), 1);
+    EXPECT_EQ(Hero()->Hand.back()->ID(), 1608);
+    EXPECT_TRUE(Hero()->Hand.back()->IsTemporary());
+}
+
+TEST_F(FightScreen, TheWeatherAndTheIdolsIntroduceThemselvesAndThenPlayCards) {
+    for (const char* term :
+         {"UI/Weather_MirrorMist", "UI/Weather_MirrorMist_Description", "UI Town/Shrine_Idol_Hunt_Name",
+          "UI Town/Shrine_Idol_Hunt_Combat", "UI Town/Shrine_Idol_Hunger_Name", "UI Town/Shrine_Idol_Hunger_Combat"}) {
+        Localization::SetTerm(term, "Some words");
+    }
+    const std::string art = "art = 'icons/magic-swirl-arcane'";
+    LoadContent(fmt::format(R"(
+        card = [{{ id = 9100, type = 'Weather', origin = 'Weather', title = 'Haze', text = 'Take {{0}} damage.', mode = 'Damage', target = 'Player', value = 2, {0} }},
+                {{ id = 9101, type = 'Shrine', origin = 'Shrine', tier = 1, title = 'Toll', text = 'Take {{0}} damage.', mode = 'Damage', target = 'Player', value = 3, {0} }}]
+        [WorldMapSettings]
+        WeatherSettings = [{{ WeatherType = 'MirrorMist', WeatherCardSet = [9100], WeatherSprite = 'icons/magic-swirl-arcane' }}]
+        IdolSettings = [{{ IdolType = 'Hunt', IdolCardSet = [9101], IdolSprite = 'icons/fangs-blood' }},
+                        {{ IdolType = 'Hunger', IdolCardSet = [9101], IdolSprite = 'icons/fangs-blood' }}])",
+                            art));
+    StartFight({.Hand = {Slash},
+                .Monsters = {"", "sprite = 'monsters/slime'"},
+                .Weather = WeatherType::MirrorMist,
+                .Idols = {IdolType::Hunt, IdolType::Hunger}});
+    Screenshot("fight-weather-introduction");
+    for (int panel = 0; panel < 3; ++panel) Acknowledge();
+    EXPECT_GT(Hero()->UIEntity->Node().Position().X, Monster(1)->UIEntity->Node().Position().X);
+
+    EndTurn();
+    Screenshot("fight-weather-card");
+    Acknowledge();
+    EXPECT_EQ(Hero()->CurrentHealth, 48);
+    Tap("WeatherIcon");
+    Screenshot("fight-idol-cards");
+    Acknowledge();
+    EXPECT_EQ(Hero()->CurrentHealth, 42);
+    EXPECT_TRUE(Combat().PlayerTurn());
+}
+
+} // namespace
+} // namespace Vesk

@@ -1,0 +1,79 @@
+#include "core/content/ContentLibrary.h"
+#include "core/settings/GameplayEventSettings.h"
+#include "core/settings/UISettings.h"
+#include "rewards/RunInventory.h"
+#include "run/GameplayCoordinator.h"
+#include "support/FightTest.h"
+#include "ui/combat/backdrop/UICombatBackgroundManager.h"
+#include "ui/combat/combatants/UIEntityEquipmentDisplayer.h"
+#include "ui/combat/combatants/UIEntitySpriteController.h"
+#include "ui/toolkit/Theme.h"
+
+namespace Vesk {
+namespace {
+
+using Scenery = FightTest;
+
+TEST_F(Scenery, EachFightShowsOneVariantAndTakesTheIslandsBack) {
+    StartFight({});
+    LoadContent(R"(backdrop = [{ name = 'rift', BigIslands = ['combat/disc'] }, { name = 'maw' }])");
+    GameplayCoordinator::Instance()->CurrentArea = AreaType::TheVortex;
+    GameplayEventSettings::Instance()->CurrentAreaSettings()->BackLayerPrefabLocations = {"rift", "maw"};
+    UICombatBackgroundManager& backdrop = *Combat().CombatBackgroundManager;
+    backdrop.Unload();
+
+    std::set<bool> variants;
+    for (int fight = 0; fight < 12; ++fight) {
+        backdrop.Initialize();
+        EXPECT_NE(IsShowing("rift"), IsShowing("maw"));
+        variants.insert(IsShowing("rift"));
+        Node& view = Monster(0)->UIEntity->Node();
+        EXPECT_TRUE(backdrop.ShowIsland(true, view));
+        EXPECT_FALSE(backdrop.ShowIsland(true, view));
+    }
+    EXPECT_EQ(variants.size(), 2);
+}
+
+TEST_F(Scenery, AMonsterShowsItsWounds) {
+    StartFight(
+        {.Monsters = {
+             "spriteMode = 'ChangeWithHealth', sprite = ['monsters/capling', 'monsters/slime', 'combat/disc']"}});
+    const auto sprite = Monster(0)->UIEntity->SpriteController();
+    const std::pair<float, const char*> cases[] = {{1, "monsters/capling"},
+                                                   {0.67f, "monsters/capling"},
+                                                   {0.66f, "monsters/slime"},
+                                                   {0.33f, "combat/disc"},
+                                                   {0, "combat/disc"}};
+    for (const auto& [ratio, picture] : cases) {
+        sprite->RefreshSpritesWithHealthRatio(ratio);
+        EXPECT_EQ(sprite->Base().Sprite.Path(), picture) << ratio;
+    }
+}
+
+TEST_F(Scenery, EquipmentSlotsShowItemsEmptinessAndLocks) {
+    StartFight({});
+    LoadContent(
+        "equipment = [{ id = 19001, name = 'stick', title = 'Stick', type = 'Weapon', icon = 'icons/broadsword-red' "
+        "}]");
+    const auto display = Make<UIEntityEquipmentDisplayer>(Layer(World::SceneRoot()));
+    const auto pictureIn = [&](const char* slot) {
+        return display.Node().Find(slot)->GetAllInChildren<Image>().back()->Sprite;
+    };
+    const Sprite empty = pictureIn("Weapon");
+
+    RunInventory::Instance()->EquipEquipment(MakeShared<Equipment>(&Content().Get<EquipmentItemData>("stick")),
+                                             ItemSlot::Weapon);
+    display->OnShown();
+    Step();
+    Screenshot("equipment");
+    EXPECT_EQ(pictureIn("Weapon").Path(), "icons/broadsword-red");
+    EXPECT_NE(pictureIn("Trinket0"), UISettings::Instance()->LockIcon);
+    EXPECT_EQ(pictureIn("Trinket4"), UISettings::Instance()->LockIcon);
+
+    RunInventory::Instance()->UnequipEquipment(ItemSlot::Weapon);
+    display->OnShown();
+    EXPECT_EQ(pictureIn("Weapon"), empty);
+}
+
+} // namespace
+} // namespace Vesk
