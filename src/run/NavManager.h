@@ -41,6 +41,7 @@ private:
     void BuildVitals(Engine::Node& bar);
     void BuildButtons(Engine::Node& bar);
 
+    void MarkMapPreview(bool isHappening);
     void MapPreviewCallback() { ToggleMapPreviewSetup(!MapPreviewIsHappening); }
     static void InventoryButtonCallback(bool activatedState);
     static void QuestBoardButtonCallback();

@@ -23,6 +23,7 @@
 #include "rules/items/InventoryItemData.h"
 #include "run/MapEvent.h"
 #include "run/map/MapCreatorConfiguration.h"
+#include "run/mapscreen/MapScenery.h"
 #include "ui/combat/backdrop/BackdropData.h"
 #include "ui/combat/cards/CardVFXData.h"
 
@@ -43,6 +44,7 @@ const std::vector<ContentKind>& ContentKinds() {
         KindOf<TutorialData>("tutorial"),
         KindOf<AreaEventSettings>("area"),
         KindOf<MapCreatorConfiguration>("map"),
+        KindOf<MapScenery>("parchment"),
         KindOf<BackdropData>("backdrop"),
         KindOf<CardVFXData>("vfx", "ID"),
 

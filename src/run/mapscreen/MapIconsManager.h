@@ -5,6 +5,7 @@
 
 namespace Vesk {
 
+class FloatingTip;
 class NativeTouchButton;
 
 class MapIconsManager : public Singleton<MapIconsManager> {
@@ -30,7 +31,8 @@ private:
     struct MapEffectIcon {
         Ref<Engine::Node> MainObject;
         Ref<Image> EffectImage;
-        Ref<Text> EffectDuration, EffectName, EffectDescription;
+        Ref<Text> EffectDuration;
+        Ref<FloatingTip> Description;
     };
 
     void BuildRest();

@@ -41,6 +41,8 @@ private:
 
     Wired<Engine::Node> _Surroundings;
     Wired<UIScroller> _Scroller;
+    // The container's sheets, from back to front.
+    Wired<Engine::Node> _Parchment, _Weathers, _Trails, _Views;
     float _CenteredOnYAdjustment = 0;
     std::vector<Ref<Engine::Node>> _TrackedWeatherInstances;
 };

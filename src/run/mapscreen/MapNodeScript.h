@@ -10,14 +10,14 @@ class NativeTouchButton;
 
 class MapNodeScript : public Component {
 public:
-    explicit MapNodeScript(MapNode& node);
+    explicit MapNodeScript(MapNode& node) : _MapNodeData(node) {}
 
     // The reward of a sideways move: the hero's next step is to another node of the same layer, if there is one.
     static void SetupMapForHorizontalMovement();
 
     MapNode& MapNodeData() const { return _MapNodeData; }
-    // Its size on the map just now, pulse included.
-    Vec2 ShownScale() const { return Node().Scale * _Model->Scale; }
+    // Its size on the map just now.
+    Vec2 ShownSize() const { return _Model->Size() * _Model->Scale * _Pulse->Scale; }
     void Refresh();
     // Enters the node.
     void NodeWasSelectedConfirm();
@@ -37,11 +37,14 @@ protected:
     void Update() override;
 
 private:
+    static constexpr char Inviting[] = "MapNodeAnimation", Previewed[] = "MapNodeAnimationActive";
+
     void BuildDisc(Engine::Node& face);
     void BuildBadges(Engine::Node& face);
     void DefineClips();
 
     bool IsNext() const { return _MapNodeData.CurrentState == MapNodeState::Next; }
+    bool LiesBehind() const;
     void RefreshFight();
     void RefreshArrows();
     void SetState(MapNodeState state);
@@ -54,17 +57,16 @@ private:
     void DisableAnimation();
 
     MapNode& _MapNodeData;
-    Wired<Engine::Node> _Model;
-    Wired<Image> _Disc;
+    Wired<Engine::Node> _Model; // scaled by kind and state
+    Wired<Engine::Node> _Pulse;
     Wired<Image> _MainSprite;
     Wired<Image> _SelectedSprite;
     Wired<Engine::Node> _Halo;
     Wired<Engine::Node> _HeroMarker;
-    Wired<Engine::Node> _VisitedMark;
+    Wired<Engine::Node> _Veil; // pales a node that lies behind the hero
     Wired<ClipPlayer> _ActiveAnimation;
     Wired<Image> _WeatherEffectImage;
     std::vector<Ref<Image>> _IdolImages;
-    Ref<ParticleSystem> _Particles;
 };
 
 } // namespace Vesk

@@ -1,0 +1,179 @@
+#include "run/mapscreen/MapFightPreviewManager.h"
+
+#include "app/SceneCoordinator.h"
+#include "core/ExtensionMethods.h"
+#include "core/Utils.h"
+#include "core/events/CombatEvent.h"
+#include "core/profile/SaveLoad.h"
+#include "core/settings/WorldMapSettings.h"
+#include "rewards/RunInventory.h"
+#include "rules/cards/Card.h"
+#include "rules/combatants/EnemyStatBlock.h"
+#include "rules/combatants/PlayerEntity.h"
+#include "run/GameplayCoordinator.h"
+#include "run/NavManager.h"
+#include "run/mapscreen/MapNodeScript.h"
+#include "ui/combat/cards/UIDraggableCard.h"
+#include "ui/combat/combatants/UIEntitySpriteController.h"
+#include "ui/toolkit/Theme.h"
+#include "ui/toolkit/touch/NativeTouchReader.h"
+
+namespace Vesk {
+
+namespace {
+
+constexpr int LevelThatShowsRewards = 2;
+constexpr Vec2 EnemyFrame{160, 250};
+constexpr float BroadEnemyScale = 1.25f;
+constexpr float FanDegrees = 35, FanRestY = -25, FanDropPerDegree = 2.5f;
+
+Vec2 FrameFor(const EnemyStatBlock& enemy) {
+    if (enemy.IsWideSprite) return {EnemyFrame.X * 2, EnemyFrame.Y};
+    return {EnemyFrame.X * (enemy.CombatWidth == 2 ? BroadEnemyScale : 1), EnemyFrame.Y};
+}
+
+// Each card once: the encounter's own, its idols' of the encounter's rarity, then its weather's.
+std::vector<CardData*> RewardsOf(const MapNode& node) {
+    std::vector<CardData*> cards;
+    const auto add = [&](CardData* card) {
+        if (std::ranges::find(cards, card->CardID, &CardData::CardID) == cards.end()) cards.push_back(card);
+    };
+    std::ranges::for_each(node.Encounter().GetCardRewards(), add);
+    for (const IdolSettings* idol : IdolsIn(node.Idols)) {
+        for (CardData* card : idol->IdolCardRewards) {
+            if (card->Rarity == node.Encounter().GetRarity()) add(card);
+        }
+    }
+    if (node.Weather()) std::ranges::for_each(node.Weather()->WeatherCardRewards, add);
+    return cards;
+}
+
+} // namespace
+
+int MapFightPreviewManager::SpyglassLevel() { return SaveLoad::Data().ForgeUpgrades[Index(ForgeUpgrade::Spyglass)]; }
+
+void MapFightPreviewManager::ShowPreview(Ref<MapNodeScript> mapNodeScript) {
+    ForceHide();
+    PreviewedMapNodeScript = mapNodeScript;
+    const MapNode& node = mapNodeScript->MapNodeData();
+    const bool canEnter = (node.CurrentState == MapNodeState::Next && !NavManager::Instance()->MapPreviewIsHappening) ||
+                          SceneCoordinator::Instance()->DEBUGMODE;
+    _ButtonGO->SetActive(canEnter);
+    SpyGlassStandard->SetActive(canEnter);
+    SpyGlassSimple->SetActive(!canEnter);
+    SpyGlassTargetRect->AnchoredPosition = mapNodeScript->Node().AnchoredPosition;
+    SpyGlassTargetRect->SetActive(true);
+    _PreviewContainer->SetActive(true);
+
+    if (node.IsFight()) {
+        ShowPreviewCombat(node);
+    } else {
+        ShowPreviewGeneric();
+    }
+}
+
+void MapFightPreviewManager::ShowPreviewGeneric() {
+    _DescriptionText->SetTerm("UI/Spyglass_GenericDescription");
+    _DescriptionText->SetActive(true);
+    _ButtonText->SetTerm("UI/Spyglass_ButtonConfirmGeneric");
+}
+
+void MapFightPreviewManager::ShowPreviewCombat(const MapNode& node) {
+    ShowEnemies(node);
+    if (const WeatherSettings* weather = node.Weather()) {
+        _WeatherPreviewGO->SetActive(true);
+        _WeatherPreviewImage->Sprite = weather->WeatherSprite;
+        _WeatherPreviewText->SetText(WeatherSettings::GetWeatherName(weather->WeatherType));
+    }
+    if (SpyglassLevel() >= LevelThatShowsRewards) ShowRewards(node);
+    _ButtonText->SetTerm("UI/Spyglass_ButtonConfirmFight");
+}
+
+void MapFightPreviewManager::ShowEnemies(const MapNode& node) {
+    for (int placed = 0; const auto& [enemy, slot] : node.Encounter().IterateEnemies()) {
+        UIEntitySpriteController& figure = *_Enemies[slot];
+        figure.Node().SizeDelta = FrameFor(*enemy);
+        figure.SetActive(true);
+        figure.Initialize(enemy, node.IsVeiled(), placed++, node.Layer);
+    }
+}
+
+void MapFightPreviewManager::ShowRewards(const MapNode& node) {
+    const Rarity rarity = node.Encounter().GetRarity();
+    _EliteRewardsGO->SetActive(rarity != Rarity::Common);
+    _IdolRewardsGO->SetActive(rarity != Rarity::Epic && node.Idols != IdolType::NONE);
+
+    const bool endsRun = node.Type == MapType::End && GameplayCoordinator::Instance()->EffectiveDepth() == 0;
+    if (endsRun) return;
+    const std::vector<CardData*> rewards = RewardsOf(node);
+    _RewardsColumn->SetActive(!rewards.empty());
+    for (std::size_t i = 0; i < std::min(rewards.size(), _Cards.size()); ++i) {
+        UIDraggableCard& view = *_Cards[i];
+        view.SetActive(true);
+        view.SetCurrentCard(Card::Create(rewards[i], RunInventory::Instance()->CurrentPlayer));
+        view.Node().AnchoredPosition = {};
+        view.Activate();
+    }
+}
+
+void MapFightPreviewManager::ConfirmButton() {
+    const Ref<MapNodeScript> chosen = PreviewedMapNodeScript;
+    ForceHide();
+    if (chosen) chosen->NodeWasSelectedConfirm();
+}
+
+void MapFightPreviewManager::HidePreview() {
+    const Vec2 pointer = NativeTouchReader::Instance()->NativeTouchPosition;
+    const bool isOnNode = std::ranges::any_of(MapCreatorData::MapNodes, [&](const MapNode& node) {
+        return node.Script && node.Script->IsActive() && node.Script->NTButton->Node().ContainsScreenPoint(pointer);
+    });
+    if (!isOnNode) ForceHide();
+}
+
+void MapFightPreviewManager::ForceHide() {
+    PreviewedMapNodeScript = nullptr;
+    CurrentCard = nullptr;
+    for (const auto& card : _Cards) {
+        card->DeActivate();
+        card->SetActive(false);
+    }
+    for (const auto& figure : _Enemies) figure->SetActive(false);
+    _DescriptionText->SetActive(false);
+    for (Engine::Node* part : {&*SpyGlassTargetRect, &*_PreviewContainer, &*_RewardsColumn, &*_EliteRewardsGO,
+                               &*_IdolRewardsGO, &*_WeatherPreviewGO}) {
+        part->SetActive(false);
+    }
+}
+
+void MapFightPreviewManager::Update() {
+    if (!PreviewedMapNodeScript) return;
+    SpyGlassTargetRect->SetScale(PreviewedMapNodeScript->ShownSize().X / SpyGlassTargetRect->Size().X);
+    if (_RewardsColumn->IsActive()) FightPreviewUpdateCardPositions();
+}
+
+// The cards fan out, and the one being looked at lies on top.
+void MapFightPreviewManager::FightPreviewUpdateCardPositions() {
+    std::vector<Ref<UIDraggableCard>> fan = _Cards;
+    std::erase_if(fan, [](const auto& card) { return !card->PositionAutomatically(); });
+    if (fan.empty()) return;
+    if (Utils::IsMobile()) {
+        const auto pressed = std::ranges::find_if(fan, [](const auto& card) { return card->IsPointerDown(); });
+        CurrentCard = pressed != fan.end() ? *pressed : Ref<UIDraggableCard>();
+    }
+
+    const float width = _CardContainer->Size().X;
+    const float count = float(fan.size());
+    const float spacing = std::min(UIDraggableCard::CardSize.X, width / count);
+    for (float x = -spacing * (count - 1) / 2; const auto& card : fan) {
+        if (card != CurrentCard) {
+            const float angle = -x * FanDegrees / width;
+            card->DesiredPosition = {x, FanRestY - std::abs(angle * FanDropPerDegree)};
+            card->Model().Rotation = angle;
+        }
+        card->Node().SetAsLastSibling();
+        x += spacing;
+    }
+    if (CurrentCard) CurrentCard->Node().SetAsLastSibling();
+}
+
+} // namespace Vesk

@@ -1,0 +1,117 @@
+#include "run/mapscreen/MapScenery.h"
+
+#include "core/settings/GameplayEventSettings.h"
+#include "core/settings/WeatherSettings.h"
+#include "engine/ui/ParticleSystem.h"
+#include "run/map/MapCreator.h"
+#include "ui/toolkit/Theme.h"
+#include "ui/toolkit/effects/ParticleEffects.h"
+
+namespace Vesk {
+
+namespace {
+
+constexpr float Overhang = 130; // of the paper, past either end of the container
+constexpr float GroveSpacing = 120;
+constexpr float DoodleMargin = 95;
+constexpr float NodeClearance = 125, TrailClearance = 55;
+
+float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
+    const Vec2 way = to - from, offset = point - from;
+    return Distance(point, Lerp(from, to, (offset.X * way.X + offset.Y * way.Y) / way.SquaredLength()));
+}
+
+bool IsClearOfPaths(Vec2 pixels) {
+    return std::ranges::none_of(MapCreatorData::MapNodes, [&](const MapNode& node) {
+        const Vec2 at = node.PixelsAsVector2();
+        return Distance(pixels, at) < NodeClearance || std::ranges::any_of(node.NextNodes, [&](const MapNode* next) {
+                   return DistanceToSegment(pixels, at, next->PixelsAsVector2()) < TrailClearance;
+               });
+    });
+}
+
+// Doodles come in groves of one kind. They have a stream of their own, so a resumed run finds them where they were.
+void ScatterDoodles(Node& sheet, const MapScenery& scenery, float paperWidth) {
+    SeededRandom random(MapCreator::RandomSeed);
+    const auto between = [&](float min, float max) { return Lerp(min, max, float(random.NextDouble())); };
+    const float height = sheet.Size().Y;
+    const float reach = paperWidth / 2 - DoodleMargin;
+    std::vector<Vec2> taken;
+    for (float y = height; y > 0; y -= GroveSpacing) {
+        for (const float side : {-1.0f, 1.0f}) {
+            const Sprite doodle = scenery.Doodles[random.Next(int(scenery.Doodles.size()))];
+            const Vec2 grove{side * reach * std::sqrt(between(0, 1)), y};
+            for (int left = random.Next(1, 5); left > 0; --left) {
+                const Vec2 at{std::clamp(grove.X + between(-70, 70), -reach, reach), grove.Y + between(-50, 50)};
+                const float size = between(52, 88);
+                const bool isCrowded = std::ranges::any_of(taken, [&](Vec2 it) { return Distance(it, at) < size * 0.8f; });
+                if (isCrowded || !IsClearOfPaths(at)) continue;
+                taken.push_back(at);
+                Picture(sheet, doodle).Size(size).At(at.X, at.Y - height / 2).Tint(scenery.Ink);
+            }
+        }
+    }
+}
+
+struct WeatherLook {
+    std::string_view Name;
+    const char* Particle;
+    Color Tint;
+    float Direction, Speed, Size, Rate;
+};
+
+constexpr WeatherLook WeatherLooks[]{
+    {"embers", "vfx/flame", Color::Hex(0xf0642a), 30, 70, 26, 14},
+    {"mist", "vfx/smoke", Color::Hex(0xa9b7e8), 0, 18, 130, 5},
+    {"clouds", "vfx/smoke", Color::Hex(0x55506a), 180, 22, 150, 6},
+    {"aether-rain", "vfx/streak", Color::Hex(0x9d62ea), 260, 90, 36, 20},
+    {"sunbeams", "vfx/star", Color::Hex(0x6fcf6a), 90, 16, 30, 9},
+    {"storm", "vfx/bolt", Color::Hex(0xd9a400), 250, 60, 40, 6},
+    {"snow", "vfx/star", Color::Hex(0x3fa9e8), 215, 55, 24, 18},
+    {"mania", "vfx/sigil", Color::Hex(0xc648d6), 90, 20, 44, 5},
+};
+
+} // namespace
+
+void MapScenery::BuildParchment(Node& sheet) const {
+    const Sprite paper("map/paper");
+    const float height = sheet.Size().Y + 2 * Overhang;
+    Make<Image>(sheet, paper, ImageFit::Tile).Size(paper.Size().X, height).Tint(Paper);
+    for (const float end : {-0.5f, 0.5f}) Picture(sheet, Sprite("map/roller")).At(0, end * height);
+    if (!Doodles.empty()) ScatterDoodles(sheet, *this, paper.Size().X);
+
+    const float start = MapCreatorData::MapNodes.front().PixelVertical - sheet.Size().Y / 2;
+    Picture(sheet, Sprite("map/compass")).At(0, start).Tint(Ink.WithAlpha(0.75f));
+}
+
+void MapScenery::BuildSurroundings(Node& screen) const {
+    Make<Image>(screen, Sky).Fill();
+    Make<Image>(screen, Sprite("map/shade")).Fill();
+    Motes(screen, Paper);
+}
+
+bool BuildWeatherEffect(Node& zone, const WeatherOnMap& weather) {
+    const auto* look = std::ranges::find(WeatherLooks, weather.Data->ParticleSystemPrefab, &WeatherLook::Name);
+    if (look == std::end(WeatherLooks)) return false;
+
+    const float radius = float(weather.Data->RadiusOfParticleSystems);
+    const Color clear = Color::White().WithAlpha(0);
+    const ParticleStyle style{.Sprite = Sprite(look->Particle),
+                              .Rate = look->Rate,
+                              .Lifetime = {1.5f, 2.5f},
+                              .Speed = {look->Speed * 0.7f, look->Speed},
+                              .Direction = look->Direction,
+                              .Spread = 20,
+                              .Size = {look->Size * 0.6f, look->Size},
+                              .FacesMotion = true,
+                              .Colors = {clear, Color::White().WithAlpha(0.75f), clear},
+                              .Area = {radius * 1.5f, radius * 0.75f},
+                              .Shape = EmitShape::Ellipse,
+                              .Loops = true,
+                              .Prewarm = true};
+    Make<Image>(zone, Sprite("map/zone")).Size(2 * radius, radius).Pivot(Bottom).Tint(look->Tint);
+    Make<ParticleSystem>(zone, style).At(0, radius * 0.42f).Tint(look->Tint).With<HiddenPlayParticleSystem>();
+    return true;
+}
+
+} // namespace Vesk
