@@ -1,4 +1,4 @@
-#include "run/MarketItemRunIcon.h"
+#include "rewards/inventory/MarketItemRunIcon.h"
 #include "run/NavManager.h"
 #include "ui/combat/combatants/UIHealthBar.h"
 #include "ui/toolkit/Theme.h"

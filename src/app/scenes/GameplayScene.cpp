@@ -5,6 +5,8 @@
 #include "rewards/MetaInventory.h"
 #include "rewards/RunInventory.h"
 #include "run/GameplayCoordinator.h"
+#include "run/NavManager.h"
+#include "run/mapscreen/MapManager.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
@@ -16,7 +18,9 @@ void BuildGameplayScene(Node& scene) {
     Make<MetaInventory>(scene);
     const auto coordinator = Make<GameplayCoordinator>(scene);
 
+    Layer<MapManager>(scene);
     Layer<CombatManager>(scene);
+    Layer<NavManager>(scene);
     coordinator->CardDisplayer = Layer<UICardsDisplayer>(scene);
 
     // Over every screen of the run.

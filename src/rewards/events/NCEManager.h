@@ -20,7 +20,7 @@ struct NCE_NodeDialogue;
 struct NCE_NodeOutcome;
 
 struct NCEChoiceListItem {
-    Wired<Node> ChoiceContainer;
+    Wired<Engine::Node> ChoiceContainer;
     Wired<Text> ChoiceText;
     Wired<NativeTouchButton> ChoiceButton;
 };

@@ -1,9 +1,11 @@
 #include "run/mapscreen/MapScenery.h"
 
+#include "core/content/ContentLibrary.h"
 #include "core/settings/GameplayEventSettings.h"
 #include "core/settings/WeatherSettings.h"
 #include "engine/ui/ParticleSystem.h"
 #include "run/map/MapCreator.h"
+#include "ui/combat/backdrop/BackdropData.h"
 #include "ui/toolkit/Theme.h"
 #include "ui/toolkit/effects/ParticleEffects.h"
 
@@ -24,9 +26,12 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 bool IsClearOfPaths(Vec2 pixels) {
     return std::ranges::none_of(MapCreatorData::MapNodes, [&](const MapNode& node) {
         const Vec2 at = node.PixelsAsVector2();
-        return Distance(pixels, at) < NodeClearance || std::ranges::any_of(node.NextNodes, [&](const MapNode* next) {
-                   return DistanceToSegment(pixels, at, next->PixelsAsVector2()) < TrailClearance;
-               });
+        return Distance(pixels, at) < NodeClearance ||
+               std::ranges::any_of(
+                   node.NextNodes,
+                   [&](const MapNode* next) {
+                       return DistanceToSegment(pixels, at, next->PixelsAsVector2()) < TrailClearance;
+                   });
     });
 }
 
@@ -44,7 +49,8 @@ void ScatterDoodles(Node& sheet, const MapScenery& scenery, float paperWidth) {
             for (int left = random.Next(1, 5); left > 0; --left) {
                 const Vec2 at{std::clamp(grove.X + between(-70, 70), -reach, reach), grove.Y + between(-50, 50)};
                 const float size = between(52, 88);
-                const bool isCrowded = std::ranges::any_of(taken, [&](Vec2 it) { return Distance(it, at) < size * 0.8f; });
+                const bool isCrowded =
+                    std::ranges::any_of(taken, [&](Vec2 it) { return Distance(it, at) < size * 0.8f; });
                 if (isCrowded || !IsClearOfPaths(at)) continue;
                 taken.push_back(at);
                 Picture(sheet, doodle).Size(size).At(at.X, at.Y - height / 2).Tint(scenery.Ink);
@@ -86,6 +92,10 @@ void MapScenery::BuildParchment(Node& sheet) const {
 
 void MapScenery::BuildSurroundings(Node& screen) const {
     Make<Image>(screen, Sky).Fill();
+    if (const auto& backdrops = GameplayEventSettings::Instance()->CurrentAreaSettings()->BackLayerPrefabLocations;
+        !backdrops.empty()) {
+        for (const BackdropPiece& piece : Content().Get<BackdropData>(backdrops.front()).Pieces) piece.Build(screen);
+    }
     Make<Image>(screen, Sprite("map/shade")).Fill();
     Motes(screen, Paper);
 }

@@ -11,6 +11,8 @@
 namespace Vesk {
 
 struct BackdropPiece {
+    Ref<Node> Build(Node& parent) const;
+
     Sprite Picture;
     Vec2 At; // its middle, from the middle of the screen
     float Scale = 1;
@@ -23,6 +25,9 @@ struct BackdropPiece {
 };
 
 struct BackdropData : Asset {
+    // What backdrops are drawn to cover. A window that shows more enlarges them.
+    static constexpr Vec2 Canvas{2560, 1440};
+
     std::vector<BackdropPiece> Pieces; // from back to front
     int MinOptional = 1;
     int MaxOptional = 1;

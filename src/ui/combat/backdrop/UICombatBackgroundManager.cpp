@@ -14,35 +14,20 @@
 namespace Vesk {
 namespace {
 
-// What backdrops are drawn to cover. A window that shows more enlarges them.
-constexpr Vec2 SceneryCanvas{2560, 1440};
-
-Ref<Node> BuildPiece(Parent parent, const BackdropPiece& piece) {
-    const auto box = Box(parent, piece.Picture.Path()).Size(piece.Picture.Size() * piece.Scale).At(piece.At);
-    if (piece.Flipped) box->Scale.X = -1;
-    if (piece.Sways) {
-        Make<SkewedImage>(box, piece.Picture).Fill();
-    } else {
-        box.With<Image>(piece.Picture);
-    }
-    if (piece.Drift != 0) box.With<UICloudMovement>(piece.Drift);
-    return box;
-}
-
 void BuildBackdrop(Node& layer, const BackdropData& data) {
-    Self(layer).Named(data.AssetName).Size(SceneryCanvas);
+    Self(layer).Named(data.AssetName).Size(BackdropData::Canvas);
     std::vector<Ref<Node>> optional;
     for (const BackdropPiece& piece : data.Pieces) {
-        const Ref<Node> built = BuildPiece(layer, piece);
+        const Ref<Node> built = piece.Build(layer);
         if (piece.Optional) optional.push_back(built);
     }
     layer.Add<RandomSelectorAtStart>(std::move(optional), data.MinOptional, data.MaxOptional);
 
     if (!data.Fog.empty()) {
         const auto fog = Make<UIFogLayer>(layer);
-        fog->ScoutCreature = BuildPiece(fog, data.FogCreature);
+        fog->ScoutCreature = data.FogCreature.Build(fog.Node());
         fog->ScoutCreature->SetActive(false);
-        for (const BackdropPiece& piece : data.Fog) fog->FogImages.push_back(BuildPiece(fog, piece));
+        for (const BackdropPiece& piece : data.Fog) fog->FogImages.push_back(piece.Build(fog.Node()));
     }
     if (data.Motes > 0) Motes(layer, data.MoteColor, data.Motes).With<UIStartParticlesOnShow>();
 }
@@ -124,7 +109,7 @@ void UICombatBackgroundManager::OnCombatEnded() {
 
 void UICombatBackgroundManager::Update() {
     const Vec2 visible = Screen::VisibleRect().Size();
-    const float scale = std::max({1.0f, visible.X / SceneryCanvas.X, visible.Y / SceneryCanvas.Y});
+    const float scale = std::max({1.0f, visible.X / BackdropData::Canvas.X, visible.Y / BackdropData::Canvas.Y});
     Node().SetScale(scale);
     _FrontLayerParent->SetScale(scale);
 }

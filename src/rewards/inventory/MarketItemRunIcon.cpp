@@ -1,4 +1,4 @@
-#include "run/MarketItemRunIcon.h"
+#include "rewards/inventory/MarketItemRunIcon.h"
 
 #include "core/settings/UISettings.h"
 #include "rewards/RunInventory.h"
