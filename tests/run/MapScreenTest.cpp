@@ -1,0 +1,183 @@
+#include "combat/CombatManager.h"
+#include "core/ResourcesManager.h"
+#include "core/content/ContentLibrary.h"
+#include "core/events/CombatEvent.h"
+#include "core/settings/AdventureSettings.h"
+#include "core/settings/AreaEventSettings.h"
+#include "core/settings/WorldMapSettings.h"
+#include "rewards/events/NonCombatEventCanvas.h"
+#include "run/map/MapCreatorConfiguration.h"
+#include "run/RunFixture.h"
+#include "run/mapscreen/MapIconsManager.h"
+#include "run/mapscreen/MapManager.h"
+#include "run/mapscreen/MapNodeScript.h"
+#include "ui/combat/cards/UIDraggableCard.h"
+#include "ui/toolkit/Panels.h"
+
+using namespace Vesk;
+using namespace testing;
+
+namespace {
+
+class MapScreenTest : public RunFixture {
+protected:
+    // Gives the forest a shape of plain fights, two abreast, with those keys changed.
+    static void Shape(std::string_view keys) {
+        LoadContent(fmt::format("[[map]]\nname = 'test'\nLayerCount = 7\nMiddleBossLayer = 4\nWidth2LayerMax = 1\n"
+                                "Width3LayerMin = -1\nWidth4LayerMin = -1\nMapUpPerLayer = 200\n{}",
+                                keys));
+        Content().Get<AreaEventSettings>("MushroomForest").MapConfigLong = &Content().Get<MapCreatorConfiguration>("test");
+    }
+
+    void Walk() {
+        Enter(*OpenNodes().front());
+        Finish();
+    }
+
+    void TakeSidestep() {
+        MapNodeScript::SetupMapForHorizontalMovement();
+        GoTo(&Content().Get<MapEvent>("map"));
+    }
+
+    static std::vector<int> OpenLayers() {
+        std::vector<int> layers;
+        for (const MapNode* node : OpenNodes()) layers.push_back(node->Layer);
+        return layers;
+    }
+};
+
+} // namespace
+
+TEST_F(MapScreenTest, OnlyTheNodesAheadCanBeEnteredAndTheyBringTheirHazards) {
+    Profile().ActivatedIdols = {IdolType::Hunger, IdolType::Hunt};
+    Profile().PortalMapData->IdolTypesByAreaB[0] = {{IdolType::Hunt}};
+    Profile().PortalMapData->WeatherTypesByAreaB[0] = {{WeatherType::IcyGale, WeatherType::BlindingClouds}};
+    Begin();
+    Screenshot("map-start");
+    Enter(*MapCreatorData::MapNodesByLayer[2].back());
+    EXPECT_EQ(Here().Layer, 0);
+
+    Walk();
+    Walk();
+    EXPECT_THAT(OpenNodes(), UnorderedElementsAreArray(Here().NextNodes));
+    Screenshot("map-walked");
+
+    while (!Here().IsBoss()) Walk();
+    EXPECT_THAT(Here().Encounter().IdolData, ElementsAre(WorldMapSettings::Instance()->FindIdol(IdolType::Hunt)));
+    EXPECT_EQ(Here().Encounter().WeatherData, Here().Weather());
+}
+
+TEST_F(MapScreenTest, ASidestepOpensTheLayerAndSurvivesAResume) {
+    Begin();
+    Walk();
+    const int left = Here().LinearId;
+    TakeSidestep();
+    QuitAndContinue();
+    EXPECT_EQ(Here().LinearId, left);
+    EXPECT_THAT(OpenLayers(), AllOf(Not(IsEmpty()), Each(1)));
+
+    Walk();
+    EXPECT_NE(Here().LinearId, left);
+    EXPECT_THAT(OpenLayers(), AllOf(Not(IsEmpty()), Each(Gt(1))));
+}
+
+TEST_F(MapScreenTest, ASidestepBesideAGapLeavesTheWayAheadOpen) {
+    Shape("HorizontalEmptyNodeChances = [100]");
+    Begin();
+    ASSERT_EQ(MapCreatorData::MapNodesByLayer[1].front()->Type, MapType::Empty);
+    Walk();
+    TakeSidestep();
+    EXPECT_THAT(OpenLayers(), AllOf(Not(IsEmpty()), Each(2)));
+}
+
+TEST_F(MapScreenTest, ASignpostInMidMapDoesNotOpenTheNodesBehindIt) {
+    Shape("NodeTypeChances = [100, 1, 0, 0, 0, 0, 0]\nHorizontalEmptyNodeChances = []");
+    Begin();
+    ASSERT_EQ(MapCreatorData::MapNodesByLayer[3].front()->Type, MapType::Start);
+    EXPECT_EQ(Here().Layer, 0);
+    EXPECT_THAT(OpenLayers(), ElementsAre(1, 1));
+}
+
+TEST_F(MapScreenTest, RestingHealsSpendsASupplyAndPlaysARestEvent) {
+    Begin();
+    EXPECT_FALSE(IsShowing("RestGlow"));
+    Hero().CurrentHealth = 16;
+    Inventory().AddAppliedEffect({AppliedEffectType::Mighty, Faction::Player, 1, 3});
+    MapIconsManager::Instance()->Refresh();
+    EXPECT_TRUE(IsShowing("RestGlow"));
+
+    Tap("UI/Map_UI_Rest");
+    RunFor(0.5f);
+    Screenshot("map-rest");
+    Tap("UI/Map_UI_RestConfirm");
+    EXPECT_EQ(Hero().CurrentHealth, 26);
+    EXPECT_EQ(Coordinator().CurrentEvent()->AssetName, "camp");
+
+    Finish();
+    EXPECT_EQ(Profile().OngoingRun->RestRemaining, 0);
+    EXPECT_EQ(Profile().OngoingRun->Restarts, 0);
+    Click("UI/Map_UI_Rest");
+    EXPECT_FALSE(IsShowing("RestOffer"));
+}
+
+TEST_F(MapScreenTest, RestAndAdventureNodesPickTheirEventOnEntry) {
+    auto& adventures = *AdventureSettings::Instance();
+    adventures.AdventureData = {{.Type = AdventureType::Blacksmith, .Events = {{}, {}}, .DetectorItemId = 9201}};
+    adventures.NoDetectorEvent = &Content().Get<NonCombatEventCanvas>("v3");
+    Localization::SetTerm("Adventures/Adventure_Objective_6_0_0", "Find the smith.");
+    Localization::SetTerm("Adventures/Adventure_Objective_6_0_1", "Bring him home.");
+    Profile().CurrentAdventure = AdventureType::Blacksmith;
+    Begin();
+
+    for (const auto& [type, event] : {std::pair{MapType::Rest, "camp"}, std::pair{MapType::Adventure, "v3"}}) {
+        OpenNodes().front()->Type = type;
+        Enter(*OpenNodes().front());
+        EXPECT_EQ(Coordinator().CurrentEvent()->AssetName, event);
+        Profile().CurrentAdventureProgress = 0.5f;
+        Finish();
+    }
+    EXPECT_THAT(ShownText(), HasSubstr("<s>Find the smith.</s>\nBring him home."));
+    Screenshot("map-adventure");
+}
+
+TEST_F(MapScreenTest, TheMapCanBeLookedAtButNotUsedFromAnEvent) {
+    Begin();
+    GoTo(&Content().Get<NonCombatEventCanvas>("v0"));
+    Tap("MapButton");
+    Enter(*OpenNodes().front());
+    Click("UI/Map_UI_Rest");
+    Screenshot("map-look");
+    EXPECT_EQ(Here().Layer, 0);
+    EXPECT_FALSE(IsShowing("RestOffer"));
+
+    Tap("MapButton");
+    EXPECT_TRUE(IsHidden(MapManager::Instance()));
+    EXPECT_TRUE(IsShowing("NCEManager"));
+}
+
+TEST_F(MapScreenTest, TheSpyglassShowsAnyNodeButEntersOnlyTheNextOnes) {
+    Shape("HorizontalEmptyNodeChances = [100]\nNodeTypeChances = [0, 1, 0, 0, 0, 0, 0]");
+    Profile().ForgeUpgrades[Index(ForgeUpgrade::Spyglass)] = 2;
+    Begin();
+    const auto card = [](int id) { return ResourcesManager::Instance()->FindCard(id); };
+    auto& hunger = WorldMapSettings::Instance()->IdolSettings[1];
+    hunger.IdolCardRewards = {card(9002), card(9003)};
+    MapNode& next = *OpenNodes().front();
+    next.Idols = hunger.IdolType;
+    next.Encounter().CardRewards = {card(9001), card(9002)};
+    next.Encounter().NormalEnemies[2] = next.Encounter().NormalEnemies[0];
+
+    Enter(*MapCreatorData::MapNodesByLayer[2].front());
+    EXPECT_TRUE(IsShowing("Spyglass"));
+    EXPECT_FALSE(IsShowing("SpyglassConfirm"));
+    Click(Vec2{0, 300});
+    EXPECT_FALSE(IsShowing("Spyglass"));
+
+    Enter(next);
+    Screenshot("map-spyglass");
+    EXPECT_THAT(Find("Spyglass").GetAllInChildren<UIDraggableCard>(), SizeIs(3));
+    EXPECT_TRUE(IsShowing("UI/Spyglass_IdolRewards"));
+    Tap("SpyglassConfirm");
+    RunFor(1);
+    EXPECT_TRUE(IsShown(CombatManager::Instance()));
+}
