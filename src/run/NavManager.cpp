@@ -28,6 +28,7 @@ void NavManager::OnHidden() {
 }
 
 void NavManager::Update() {
+    if (IsHidden(*this)) return;
     const auto& inventory = InventoryManager::Instance();
     _InventoryToggle->SetIsOnWithoutNotify(inventory && IsShown(inventory));
     _DeckCountText->SetText(std::to_string(RunInventory::Instance()->CurrentDeck.size()));
