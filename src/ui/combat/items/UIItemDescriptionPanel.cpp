@@ -27,7 +27,7 @@ void UIItemDescriptionPanel::BuildLayout() {
     auto frame = Panel(*this).Fill();
     Glow(frame, Colors::Aether.WithAlpha(0.5f), 280).Anchor(Top, 0, 45);
     _UIItemBox.ItemImage = Picture(frame).Size(130).Anchor(Top, 0, -30);
-    _UIItemBox.Title = Heading(frame).Span(TopLeft, TopRight, {.Left = 26, .Right = 26}).Height(44).At(0, -188);
+    _UIItemBox.Title = Heading(frame).Size(348, 44).Anchor(Top, 0, -166);
     _UIItemBox.TypeText = Caption(frame).Width(300).Anchor(Top, 0, -210);
     Divider(frame, 300).Anchor(Top, 0, -244);
     _UIItemBox.DetailsTextContainer = Box(frame, "Details");

@@ -17,13 +17,13 @@ constexpr float BackCircleAlpha = 0.6f;
 // The items with an indicator, by what their bonus waits for.
 enum WatchedItem {
     EveryFewCardsTrinket = 40016,
-    FirstStrikeAccessory = 30036,
-    FirstStrikeEquipment = 10035,
-    FirstSpellAccessory = 30037,
-    NoShieldAccessory = 30033,
-    LowHealthAccessory = 30008,
-    HighManaAccessory = 30025,
-    NoLuckEquipment = 20004,
+    FirstStrikeItem = 30036,
+    OtherFirstStrikeItem = 10035,
+    FirstSpellItem = 30037,
+    NoShieldItem = 30033,
+    LowHealthItem = 30008,
+    HighManaItem = 30025,
+    NoLuckItem = 20004,
 };
 
 } // namespace
@@ -87,13 +87,13 @@ void UISmallInventoryIcon::RefreshUniqueItems() {
     NeedsToBeRefreshed = true;
     switch (CurrentItem->ItemId()) {
         case EveryFewCardsTrinket: return ShowCountToCritical(hero);
-        case FirstStrikeAccessory:
-        case FirstStrikeEquipment: return ShowCircle(!hero.UsedStrikeThisTurn, Colors::Good);
-        case FirstSpellAccessory: return ShowCircle(!hero.UsedSpellThisTurn, Colors::Good);
-        case NoShieldAccessory: return ShowCircle(hero.CurrentShield() == 0, Colors::Good);
-        case LowHealthAccessory: return ShowCircle(hero.IsOnLowHealth(), Colors::Good);
-        case HighManaAccessory: return ShowCircle(hero.IsOnHighMana(), Colors::Good);
-        case NoLuckEquipment:
+        case FirstStrikeItem:
+        case OtherFirstStrikeItem: return ShowCircle(!hero.UsedStrikeThisTurn, Colors::Good);
+        case FirstSpellItem: return ShowCircle(!hero.UsedSpellThisTurn, Colors::Good);
+        case NoShieldItem: return ShowCircle(hero.CurrentShield() == 0, Colors::Good);
+        case LowHealthItem: return ShowCircle(hero.IsOnLowHealth(), Colors::Good);
+        case HighManaItem: return ShowCircle(hero.IsOnHighMana(), Colors::Good);
+        case NoLuckItem:
             return ShowCircle(hero.GetAttributeValue(AttributeType::EvadeChance) > 0 ||
                                   hero.GetAttributeValue(AttributeType::CriticalChance) > 0,
                               Colors::Bad);
@@ -108,7 +108,8 @@ void UISmallInventoryIcon::ShowCircle(bool isLit, Color color) {
 
 void UISmallInventoryIcon::ShowCountToCritical(const Entity& hero) {
     const auto& bonuses = dynamic_cast<const Trinket&>(*CurrentItem).TrinketItemData->BonusAttributes;
-    const auto every = std::ranges::find(bonuses, AttributeType::EveryXSpellOrStrikeIsACrit, &BonusAttribute::AttributeType);
+    const auto every =
+        std::ranges::find(bonuses, AttributeType::EveryXSpellOrStrikeIsACrit, &BonusAttribute::AttributeType);
     if (every == bonuses.end()) return;
 
     const auto [isNext, count] = hero.IsEveryXSpellOrStrike(every->BonusValue());
@@ -122,7 +123,8 @@ void UISmallInventoryIcon::OnPointerEnter(Vec2 position) {
     TouchElement::OnPointerEnter(position);
     const CombatManager& combat = *CombatManager::Instance();
     combat.AppliedEffectKeywords->RefreshItemCombatEffect(CurrentItem);
-    combat.AppliedEffectKeywords->Node().SetPosition(combat.UIPlayerEntity()->AppliedEffectTooltipLocation().Position());
+    combat.AppliedEffectKeywords->Node().SetPosition(
+        combat.UIPlayerEntity()->AppliedEffectTooltipLocation().Position());
 }
 
 void UISmallInventoryIcon::OnPointerExit(Vec2 position) {

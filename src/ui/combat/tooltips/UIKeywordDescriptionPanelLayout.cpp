@@ -30,7 +30,7 @@ void KeepOnScreen(Node& node) { KeepInsideScreen(node, ScreenMargin); }
 
 void UIKeywordDescriptionPanel::BuildLayout() {
     Self(*this).Anchor(Center).Size(0).OutsideLayout();
-    _TextLayout = Box(*this, "Keywords").Width(ColumnWidth).Column(6, Top).StretchChildren().FitHeight();
+    _TextLayout = Box(*this, "Keywords").Width(ColumnWidth).Column(0, Top).StretchChildren().FitHeight();
 
     _NamePlate = Pill(_TextLayout).Named("NamePlate");
     _NameText = Heading(_NamePlate).Fill({.Left = 24, .Bottom = 8, .Right = 24, .Top = 8}).Tint(Colors::Parchment);
@@ -42,7 +42,8 @@ void UIKeywordDescriptionPanel::BuildLayout() {
     // Passive, because the combatant under it must stay hovered for the panel to stay open.
     _NextPageArrow->Add<NativeTouchButton>([this] { NextPage(); }).IsPassiveInput = true;
 
-    if (_IsSingleton) _PreviewCard = Make<UIDraggableCard>(*this, DraggableCardMode::NoTouchyCard).Named("Preview").Inactive();
+    if (_IsSingleton)
+        _PreviewCard = Make<UIDraggableCard>(*this, DraggableCardMode::NoTouchyCard).Named("Preview").Inactive();
     Hide();
 }
 
@@ -83,7 +84,8 @@ void UIKeywordDescriptionPanel::RefreshSize() {
 
     if (_Neighbour) {
         Node().SetPosition(_Neighbour->WorldPoint(_IsOnNeighboursRight ? Right : Left));
-        column.AnchoredPosition.X = (ColumnWidth * column.Scale.X / 2 + Spacing::Tight) * (_IsOnNeighboursRight ? 1 : -1);
+        column.AnchoredPosition.X =
+            (ColumnWidth * column.Scale.X / 2 + Spacing::Tight) * (_IsOnNeighboursRight ? 1 : -1);
     } else if (_CurrentCard && _CurrentCard->UICard) {
         PlaceBesideCard(*_CurrentCard->UICard);
     }

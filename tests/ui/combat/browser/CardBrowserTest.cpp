@@ -17,7 +17,8 @@ class CardBrowserTest : public FightTest {
 protected:
     void SetUp() override {
         PrepareFight({.Hand = {
-                          "title = 'Dart', type = 'Strike', cost = 1, text = 'Deal {0} damage.', mode = 'Damage', value = [3, 5]",
+                          "title = 'Dart', type = 'Strike', cost = 1, text = 'Deal {0} damage.', mode = 'Damage', "
+                          "value = [3, 5]",
                           "title = 'Blaze', type = 'Spell', cost = 3, rarity = 'Epic', origin = 'Raodan', "
                           "mode = 'ModifyStatus', status = 'Arcane', value = 2",
                           "title = 'Echo', cost = 0, flags = 'Temporary', origin = 'Raodan', deckbuilding = false",
@@ -128,6 +129,7 @@ TEST_F(CardBrowserTest, TheCollectionShowsUpgradesOnCopiesAndForgetsSeenNewCards
     CardAt(0)->Data()->NewCard = true;
     Profile().NewCardIdsList = {CardAt(0)->ID(), 1};
     collection->Open(Display, CardOrigin::Generic, {CardAt(0)}, false, true, false);
+    Step();
     Tap("Editor/Editor_ShowUpgraded");
     EXPECT_TRUE(collection->GetUICardByIndex(0)->CurrentCard()->IsUpgraded());
     EXPECT_FALSE(CardAt(0)->IsUpgraded());
@@ -176,6 +178,7 @@ TEST_F(CardBrowserTest, ExportsTheRunsDeckByName) {
     Deck().front()->SetIsUpgraded(true);
     Profile().Quickplay = Profile().DraftMode = true;
     Browser().ToggleCurrentRunCards();
+    Step();
     Tap("Export");
     EXPECT_EQ(Application::Clipboard(), "#Draft\nRaodan\n\n#DECK#\nBlaze\nDart\nDart+");
 }

@@ -27,12 +27,16 @@ protected:
     void SetUp() override {
         PrepareFight({.Hand = {"type = 'Strike', mode = 'Damage', target = 'Melee', value = 1"}});
         LoadContent(Items);
- ResourcesManager::Instance()->Reset();
+        ResourcesManager::Instance()->Reset();
     }
 
     static RunInventory& Inventory() { return *RunInventory::Instance(); }
-    static TrinketPtr TrinketOf(int id) { return MakeShared<Trinket>(ResourcesManager::Instance()->TrinketData.at(id)); }
-    static UISmallInventoryIcon& StripIcon(int index) { return *Combat().InventoryEffectsGrid->UISmallInventoryIcons[index]; }
+    static TrinketPtr TrinketOf(int id) {
+        return MakeShared<Trinket>(ResourcesManager::Instance()->TrinketData.at(id));
+    }
+    static UISmallInventoryIcon& StripIcon(int index) {
+        return *Combat().InventoryEffectsGrid->UISmallInventoryIcons[index];
+    }
 
     // A row of offers, as the reward screen has.
     std::vector<Ref<UIItemDescriptionPanel>> Offer(std::initializer_list<int> ids) {
@@ -52,10 +56,10 @@ TEST_F(ItemWidgetsTest, TheStripCountsAndIsClearedBeforeItIsFilledAgain) {
     Inventory().EquipTrinket(TrinketOf(Metronome), 1);
     Inventory().MarketBonusItemsCount[MarketItem::TimeRock] = 1;
     BeginFight();
-    EXPECT_EQ(ShownText(StripIcon(0).Node()), "1\n");
+    EXPECT_EQ(ShownText(StripIcon(0).Node()), "1");
     EXPECT_TRUE(StripIcon(1).IsFeather);
     Play(0);
-    EXPECT_EQ(ShownText(StripIcon(0).Node()), "2\n");
+    EXPECT_EQ(ShownText(StripIcon(0).Node()), "2");
     EXPECT_TRUE(IsShowing("Indicator"));
     Hover(StripIcon(0));
     Step();

@@ -33,19 +33,21 @@ TEST_F(KeywordsTest, CardsListEachKeywordOnceInTheOrderOfTheirLines) {
     const std::pair<std::string, std::string> cases[] = {
         {"mode = 'Damage', value = 3", ""},
         {"effects = [{ mode = 'ApplyEffect', status = 'FrostRune', target = 'Self', value = 1 }, "
-         "{ mode = 'ApplyEffect', status = 'Frostbite', value = 1 }]",
+         "{ mode = 'ApplyEffect', status = 'Frostbite', target = 'Melee', value = 1 }]",
          "Effect_FrostRune Status_Frost Effect_Frozen Generic_FixedEffects Effect_Frostbite"},
         {"mode = 'ModifyStatus', status = 'Arcane', value = 1", "Status_Arcane Generic_FixedEffects Generic_Dispel"},
-        {"flags = ['Removed', 'Lifesteal'], mode = 'Cleanse', value = 1",
+        {"flags = ['Removed', 'Lifesteal'], mode = 'Cleanse', target = 'Self', value = 1",
          "Modifier_Removed Generic_Cleanse Modifier_Lifesteal"},
-        {"type = 'Strike', mode = 'ModifyStatus', status = 'Shock', value = 1", "Status_Shock Effect_Burn Generic_FixedEffects"},
-        {"mode = 'SwitchStance'", ""}, // no fight is on
+        {"type = 'Strike', mode = 'ModifyStatus', status = 'Shock', value = 1",
+         "Status_Shock Effect_Burn Generic_FixedEffects"},
+        {"mode = 'SwitchStance', target = 'Self'", ""}, // no fight is on
     };
     FightSetup setup{.Stats = {{Stat::StrikeShockBonus, 1}, {Stat::StrikesApplyBurn, 1}}};
     for (const auto& [card, keywords] : cases) setup.Hand.push_back(card);
     PrepareFight(setup);
 
-    for (int i = 0; const auto& [card, keywords] : cases) EXPECT_EQ(Names(KeywordsOf(CardAt(i++)).All()), keywords) << card;
+    for (int i = 0; const auto& [card, keywords] : cases)
+        EXPECT_EQ(Names(KeywordsOf(CardAt(i++)).All()), keywords) << card;
     EXPECT_EQ(KeywordsOf(CardAt(1)).Within(5).size(), 5u);
     EXPECT_EQ(Names(KeywordsOf(CardAt(1)).Within(4)), "Effect_FrostRune Status_Frost Effect_Frostbite");
 }
@@ -78,11 +80,14 @@ TEST_F(KeywordsTest, EveryKeywordThatARuleCanBringUpHasItsTexts) {
 
 TEST_F(KeywordsTest, AHoveredCardPreviewsWhatItCreatesAndWhatThatCreatesInTurn) {
     const std::string looks = "text = 'Grows.', type = 'Skill', art = 'icons/broadsword-red'";
-    const std::string sprout = "{ id = 8001, title = 'Sprout', " + looks + ", mode = 'ApplyEffect', status = 'Burn', value = 1 }";
-    const std::string seed = "{ id = 8000, title = 'Seed', " + looks + ", mode = 'CreateAndDraw', value = 1, card = " + sprout + " }";
+    const std::string sprout = "{ id = 8001, title = 'Sprout', " + looks +
+                               ", mode = 'ApplyEffect', status = 'Burn', target = 'Melee', value = 1 }";
+    const std::string seed =
+        "{ id = 8000, title = 'Seed', " + looks + ", mode = 'CreateAndDraw', value = 1, card = " + sprout + " }";
     StartFight({.Hand = {"effects = [{ mode = 'ModifyStatus', status = 'Frost', value = 2 }, "
                          "{ mode = 'CreateAndDraw', value = 1, card = 9000 }, "
-                         "{ mode = 'CreateAndDraw', value = 1, card = " + seed + " }]"}});
+                         "{ mode = 'CreateAndDraw', value = 1, card = " +
+                         seed + " }]"}});
 
     Hover(GripOf(CardAt(0)));
     RunFor(4);
@@ -99,11 +104,13 @@ TEST_F(KeywordsTest, AHoveredCardPreviewsWhatItCreatesAndWhatThatCreatesInTurn) 
 
 TEST_F(KeywordsTest, PagingTheHerosTooltipSkipsNothing) {
     PrepareFight({});
-    LoadContent("trinket = [{ id = 49000, title = 'Charm', icon = 'icons/broadsword-red', bonuses = { ManaShield = 1 } }]");
+    LoadContent(
+        "trinket = [{ id = 49000, title = 'Charm', icon = 'icons/broadsword-red', bonuses = { ManaShield = 1 } }]");
     ResourcesManager::Instance()->Reset();
     RunInventory::Instance()->EquipTrinket(MakeShared<Trinket>(ResourcesManager::Instance()->TrinketData.at(49000)), 0);
     BeginFight();
-    const Status statuses[] = {Status::Mighty, Status::Tough, Status::Adept, Status::Weak, Status::Plated, Status::Wits, Status::Frail};
+    const Status statuses[] = {Status::Mighty, Status::Tough, Status::Adept, Status::Weak,
+                               Status::Plated, Status::Wits,  Status::Frail};
     for (const Status status : statuses) Hero()->ApplyEffect(status, 2);
 
     const Vec2 figure = Hero()->UIEntity->Node().Find("Figure")->WorldPoint(Center);
