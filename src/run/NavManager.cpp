@@ -16,7 +16,12 @@
 
 namespace Vesk {
 
-void NavManager::Init() { _Healthbar->SetEntity(RunInventory::Instance()->CurrentPlayer); }
+void NavManager::Init() {
+    const auto& hero = RunInventory::Instance()->CurrentPlayer;
+    if (!hero) return; // the saved run was dropped
+    _Healthbar->SetEntity(hero);
+    _Healthbar->SetCurrentValue(hero->CurrentHealth, true);
+}
 
 void NavManager::OnShown() {
     _QuestBoardButton->SetActive(SaveLoad::Data().UnlockedQuestSlots > 0);

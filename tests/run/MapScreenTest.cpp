@@ -167,7 +167,7 @@ TEST_F(MapScreenTest, TheSpyglassShowsAnyNodeButEntersOnlyTheNextOnes) {
     next.Encounter().CardRewards = {card(9001), card(9002)};
     next.Encounter().NormalEnemies[2] = next.Encounter().NormalEnemies[0];
 
-    Enter(*MapCreatorData::MapNodesByLayer[2].front());
+    Enter(*MapCreatorData::MapNodesByLayer[2].back());
     EXPECT_TRUE(IsShowing("Spyglass"));
     EXPECT_FALSE(IsShowing("SpyglassConfirm"));
     Click(Vec2{0, 300});

@@ -6,6 +6,8 @@
 #include "core/profile/SaveLoad.h"
 #include "core/settings/GameplayEventSettings.h"
 #include "core/settings/WeatherSettings.h"
+#include "rewards/RunInventory.h"
+#include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
 #include "run/NavManager.h"
 #include "run/map/MapCreator.h"
@@ -15,6 +17,7 @@
 #include "run/mapscreen/MapNodeScript.h"
 #include "run/mapscreen/MapScenery.h"
 #include "run/mapscreen/MapTrail.h"
+#include "ui/combat/combatants/UIEntitySpriteController.h"
 #include "ui/toolkit/Theme.h"
 
 namespace Vesk {
@@ -23,6 +26,8 @@ namespace {
 
 // Layers' worth of room beyond the configured ones.
 constexpr int SpareLayers = 1, DeveloperSpareLayers = 4;
+constexpr Vec2 HeroSize{130, 143};
+constexpr float HeroSpeed = 1200;
 
 } // namespace
 
@@ -33,14 +38,21 @@ void MapManager::BuildLayout() {
     _Scroller->TargetContainerRectTransform = _Scroller->Node();
     _Scroller->TargetContainerToMove = NodeContainer;
     _Parchment = Box(NodeContainer, "Parchment").Fill();
-    _Weathers = Box(NodeContainer, "Weathers");
+    _Weathers = Box(NodeContainer, "Weathers").Span(Bottom, Top).Width(MapScenery::DrawnWidth).Masked();
     _Trails = Box(NodeContainer, "Trails");
     _Views = Box(NodeContainer, "Nodes");
+    _Hero = Make<UIEntitySpriteController>(NodeContainer).Named("MapHero").Size(HeroSize).Pivot({0.5f, 0.27f}).Inactive();
 
     Make<MapIconsManager>(*this).Fill({.Top = NavManager::BarHeight}).Z(10);
     const Ref<MapFightPreviewManager> spyglass = Make<MapFightPreviewManager>(*this, NodeContainer).Fill().Z(20);
     _Scroller->OnDragStartCallbacks.Add([spyglass] { spyglass->HidePreview(); });
     StartParked(*this);
+}
+
+void MapManager::Update() {
+    if (!MapNodeScript::CurrentNode) return;
+    Vec2& position = _Hero->Node().AnchoredPosition;
+    position = MoveTowards(position, MapNodeScript::CurrentNode->Node().AnchoredPosition, HeroSpeed * Time::Delta());
 }
 
 void MapManager::OnShown() { TutorialManager::Instance()->StartTutorial(TutorialType::Map); }
@@ -62,6 +74,8 @@ void MapManager::InitializeMap(int seed) {
     CreateViews();
     CreateWeatherEffects();
     CreateScenery();
+    _Hero->SetActive(true);
+    _Hero->Initialize(RunInventory::Instance()->CurrentPlayer->PlayerStats(), false);
     MapIconsManager::Instance()->NewMap();
     MapIconsManager::Instance()->Refresh();
 }
@@ -123,6 +137,7 @@ void MapManager::RefreshMapPosition() {
     if (!MapNodeScript::CurrentNode) return;
     const auto& layers = MapCreatorData::MapNodesByLayer;
     const int layer = std::min(MapNodeScript::CurrentNode->MapNodeData().Layer + 1, int(layers.size()) - 1);
+    _Hero->Node().AnchoredPosition = MapNodeScript::CurrentNode->Node().AnchoredPosition;
     _Scroller->ResetMovement();
     NodeContainer->AnchoredPosition.Y = -PlaceOf(layers[layer].front()->PixelsAsVector2()).Y;
 }

@@ -6,6 +6,7 @@
 
 namespace Vesk {
 
+class UIEntitySpriteController;
 class UIScroller;
 struct MapCreatorConfiguration;
 struct MapNode;
@@ -30,6 +31,7 @@ public:
 
 protected:
     void BuildLayout() override;
+    void Update() override;
 
 private:
     void SizeContainer(const MapCreatorConfiguration& config);
@@ -43,6 +45,7 @@ private:
     Wired<UIScroller> _Scroller;
     // The container's sheets, from back to front.
     Wired<Engine::Node> _Parchment, _Weathers, _Trails, _Views;
+    Wired<UIEntitySpriteController> _Hero;
     float _CenteredOnYAdjustment = 0;
     std::vector<Ref<Engine::Node>> _TrackedWeatherInstances;
 };

@@ -55,8 +55,7 @@ void MapNodeScript::Update() {
     } else if (_ActiveAnimation->IsPlaying()) {
         DisableAnimation();
     }
-    _HeroMarker->SetActive(CurrentNode == this);
-    _MainSprite->SetActive(CurrentNode != this);
+    _MainSprite->SetActive(CurrentNode != this); // the hero stands there instead
     _Veil->Alpha = MoveTowards(_Veil->Alpha, LiesBehind() ? 1 : 0, VeilSpeed * Time::Delta());
 }
 

@@ -62,7 +62,6 @@ private:
     Wired<Image> _MainSprite;
     Wired<Image> _SelectedSprite;
     Wired<Engine::Node> _Halo;
-    Wired<Engine::Node> _HeroMarker;
     Wired<Engine::Node> _Veil; // pales a node that lies behind the hero
     Wired<ClipPlayer> _ActiveAnimation;
     Wired<Image> _WeatherEffectImage;

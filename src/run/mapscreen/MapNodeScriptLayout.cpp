@@ -62,11 +62,10 @@ void MapNodeScript::BuildLayout() {
 void MapNodeScript::BuildDisc(Engine::Node& face) {
     const NodeLook look = LookOf(_MapNodeData.Type);
     const Vec2 canvas = look.Disc.Size() * (face.Size().X / DiscSize);
-    _Halo = Glow(face, Color::Hex(0xfff6c4)).Fill(-75).Inactive();
+    _Halo = Picture(face, Sprite("map/halo")).Fill(-48).Inactive();
     Picture(face, look.Disc).Size(canvas);
     _SelectedSprite = Picture(face, Sprite("map/ring")).Size(canvas);
     _MainSprite = Picture(face, look.Emblem).Fill(EmblemMargin);
-    _HeroMarker = Picture(face, Icon("running-ninja", "red")).Fill(EmblemMargin).Inactive();
     _Veil = Picture(face, Sprite("map/veil")).Size(canvas).Alpha(0);
 }
 

@@ -14,9 +14,9 @@ namespace Vesk {
 namespace {
 
 constexpr float Overhang = 130; // of the paper, past either end of the container
-constexpr float GroveSpacing = 120;
-constexpr float DoodleMargin = 95;
-constexpr float NodeClearance = 125, TrailClearance = 55;
+constexpr float GroveSpacing = 80;
+constexpr float DoodleMargin = 50;
+constexpr float NodeClearance = 108, TrailClearance = 45;
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 way = to - from, offset = point - from;
@@ -36,11 +36,11 @@ bool IsClearOfPaths(Vec2 pixels) {
 }
 
 // Doodles come in groves of one kind. They have a stream of their own, so a resumed run finds them where they were.
-void ScatterDoodles(Node& sheet, const MapScenery& scenery, float paperWidth) {
+void ScatterDoodles(Node& sheet, const MapScenery& scenery) {
     SeededRandom random(MapCreator::RandomSeed);
     const auto between = [&](float min, float max) { return Lerp(min, max, float(random.NextDouble())); };
     const float height = sheet.Size().Y;
-    const float reach = paperWidth / 2 - DoodleMargin;
+    const float reach = MapScenery::DrawnWidth / 2 - DoodleMargin;
     std::vector<Vec2> taken;
     for (float y = height; y > 0; y -= GroveSpacing) {
         for (const float side : {-1.0f, 1.0f}) {
@@ -84,7 +84,7 @@ void MapScenery::BuildParchment(Node& sheet) const {
     const float height = sheet.Size().Y + 2 * Overhang;
     Make<Image>(sheet, paper, ImageFit::Tile).Size(paper.Size().X, height).Tint(Paper);
     for (const float end : {-0.5f, 0.5f}) Picture(sheet, Sprite("map/roller")).At(0, end * height);
-    if (!Doodles.empty()) ScatterDoodles(sheet, *this, paper.Size().X);
+    if (!Doodles.empty()) ScatterDoodles(sheet, *this);
 
     const float start = MapCreatorData::MapNodes.front().PixelVertical - sheet.Size().Y / 2;
     Picture(sheet, Sprite("map/compass")).At(0, start).Tint(Ink.WithAlpha(0.75f));

@@ -12,6 +12,9 @@ namespace Vesk {
 struct WeatherOnMap;
 
 struct MapScenery : Asset {
+    // Of the paper between its two ruled margins.
+    static constexpr float DrawnWidth = 1036;
+
     // The sheet that the nodes of MapCreatorData stand on. `sheet` is as large as the map's container.
     void BuildParchment(Node& sheet) const;
     // What shows to either side of it.
