@@ -79,8 +79,8 @@ void CombatManager::BuildLayout() {
     _VFXParent = Box(*this, "Effects");
     CardsTargetRectTransform = Box(*this, "PlayArea").Fill(Insets{0, HandZoneHeight, 0, 0});
 
-    BuildManaAndPiles();
     BuildTurnButtons();
+    BuildManaAndPiles();
     BuildItems();
 
     CardDiscarder = Make<UICardDiscarder>(*this);

@@ -1,8 +1,11 @@
+#include "core/settings/AppliedEffectSettings.h"
+#include "engine/text/Unicode.h"
 #include "engine/ui/Image.h"
 #include "support/FightTest.h"
 #include "ui/combat/cards/UICardDiscarder.h"
 #include "ui/combat/cards/UITargetingArrow.h"
 #include "ui/combat/combatants/UIEntitySpriteController.h"
+#include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 
 namespace Vesk {
 namespace {
@@ -19,7 +22,7 @@ const std::string Lance =
     art = 'icons/snowflake-1-frost', effects = [{ mode = 'Damage', target = 'Ranged', value = 7 },
     { mode = 'ModifyStatus', status = 'Frost', target = 'Previous', value = 4 }])";
 const std::string Hex = R"(title = 'Hex', text = 'Apply {0} Weak to all enemies.', type = 'Spell', cost = 1,
-    art = 'icons/evil-eyes-shadow', mode = 'ApplyEffect', status = 'Weak', target = 'Monsters', value = 2)";
+    art = 'icons/poison-bottle-arcane', mode = 'ApplyEffect', status = 'Weak', target = 'Monsters', value = 2)";
 
 const std::string Capling = "health = 14, moves = [{ mode = 'Damage', value = 4 }]";
 const std::string Golem = R"(health = 40, shield = 4, width = 2, sprite = 'monsters/moss-golem',
@@ -108,6 +111,41 @@ TEST_F(FightScreen, TheRightButtonTakesBackAnAimedCard) {
     EXPECT_FALSE(Monster(1)->UIEntity->Selected);
     EXPECT_EQ(TextOn(Monster(1), "Numbers"), "");
     EXPECT_FALSE(IsShowing(*Monster(1)->UIEntity->Node().Find("Frost")->Find("Track")));
+}
+
+TEST_F(FightScreen, HoveringExplainsAMonsterWithoutHidingIt) {
+    StartFight({.Hand = {Lance, Hex}, .Monsters = {Capling, "title = 'Oozeling', " + Slime}});
+    Play(0, 1);
+    Play(1);
+    const Node& view = Monster(1)->UIEntity->Node();
+    const std::tuple<const Node*, Ref<UIKeywordDescriptionPanel>, const char*> cases[] = {
+        {view.Find("Base"), Combat().EntityKeywords, "Oozeling"},
+        {view.Find("Intent0"), Combat().AppliedEffectKeywords, "Shock"},
+        {view.Find("Frost"), Combat().AppliedEffectKeywords, "Frost"},
+        {&view.Find("Statuses")->Child(0), Combat().AppliedEffectKeywords, "Weak"},
+    };
+    for (const auto& [part, panel, word] : cases) {
+        Hover(Vec2{0, 500});
+        EXPECT_TRUE(panel->IsHidden);
+        Hover(part->WorldPoint({0.5f, 0.3f}));
+        Step(2);
+        EXPECT_TRUE(Unicode::ContainsIgnoringCase(ShownText(panel->Node()), word)) << word;
+        EXPECT_FALSE(panel->TextLayout().WorldBounds().Overlaps(view.WorldBounds())) << word;
+    }
+}
+
+TEST_F(FightScreen, TheAstralButtonWorksOnceATurnAndShowsTheComingStance) {
+    StartFight({.Hand = {Guard}, .Stats = {{Stat::CreateAstralCardEachTurn, 1}}, .Hero = PlayableCharacter::Nayema});
+    for (const Status stance : {Status::StanceMoon, Status::StanceSun}) Hero()->RemoveEffect(stance, false);
+    Hero()->ApplyEffect(Status::StanceStars, 1);
+    Hero()->UIEntity->RefreshAstral();
+    Step();
+    Screenshot("fight-astral");
+    EXPECT_EQ(Find("Astral").Child(2).Get<Image>()->Sprite, Hero()->GetEffect(Status::StanceSun).Data().Sprite);
+
+    Hero()->UIEntity->HandleCreateAstral();
+    EXPECT_FALSE(Combat().PlayedCardsStack.IsEmpty());
+    EXPECT_FALSE(IsShowing("CreateAstral"));
 }
 
 TEST_F(FightScreen, IntentsReadTheNextMove) {

@@ -21,8 +21,8 @@ constexpr float RoomForRow = 236;
 void NextMoveHolder::BuildLayout() {
     Self(*this).Height(IconSize).Row(2).FitWidth().With<Hover>(4.0f, 2.0f, 0.2f);
 
-    _NextMoveSpecialIcon = AddHoverTarget(
-        "Marker", [this] { _Owner->ExplainStatus(_Owner->Entity->GetEffect(_Marker), *_NextMoveTooltipLocation); });
+    _NextMoveSpecialIcon =
+        AddHoverTarget("Marker", [this] { _Owner->ExplainStatus(_Owner->Entity->GetEffect(_Marker)); });
     Self(_NextMoveSpecialIcon).Size(MarkerSize);
     _NextMoveSpecialIcon->Picture = Picture(_NextMoveSpecialIcon).Fill();
 
@@ -34,7 +34,6 @@ void NextMoveHolder::BuildLayout() {
         slot.ScalingIcon = Picture(slot.Icon).Size(34).Anchor(BottomRight);
         slot.Value = Number(slot.Button, 36).Height(48).FitWidth();
     }
-    _NextMoveTooltipLocation = Box(*this, "Tooltip").Size(0).At(0, -110).OutsideLayout();
     Show({}, false);
 }
 
@@ -83,7 +82,7 @@ void NextMoveHolder::Draw(Slot& slot, const Intent& intent) {
 void NextMoveHolder::Explain(int index) const {
     const auto& panel = CombatManager::Instance()->AppliedEffectKeywords;
     panel->RefreshNextEnemyAction(NextMoves[index], NextMoveEffects[index], index);
-    panel->Node().SetPosition(_NextMoveTooltipLocation->Position());
+    _Owner->PlaceTooltip(*panel);
 }
 
 } // namespace Vesk

@@ -38,7 +38,6 @@ private:
     AppliedEffectType _Marker;
     std::array<Slot, UIEntity::IntentSlots> _Slots;
     Wired<NativeTouchButton> _NextMoveSpecialIcon;
-    Wired<Engine::Node> _NextMoveTooltipLocation;
 };
 
 } // namespace Vesk

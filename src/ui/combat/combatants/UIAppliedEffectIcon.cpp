@@ -64,7 +64,7 @@ void UIAppliedEffectIcon::SetValue(const AppliedEffect& effect) {
 void UIAppliedEffectIcon::OnPointerEnter(Vec2 position) {
     if (!_UIEntity->Entity) return;
     TouchElement::OnPointerEnter(position);
-    _UIEntity->ExplainStatus(_UIEntity->Entity->GetEffect(_CurrentEffect), _UIEntity->AppliedEffectTooltipLocation());
+    _UIEntity->ExplainStatus(_UIEntity->Entity->GetEffect(_CurrentEffect));
 }
 
 void UIAppliedEffectIcon::OnPointerExit(Vec2 position) {

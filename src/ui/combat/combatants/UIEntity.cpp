@@ -20,16 +20,9 @@ namespace {
 
 constexpr float GlidePerFrame = 0.05f;
 constexpr float WideIceScale = 1.75f;
-constexpr float KeywordsLift = 50;
-constexpr float KeywordsMargin = 15;
 
 bool IsBlinded() {
     return CombatManager::Exists() && CombatManager::Instance()->HasWeather(WeatherType::BlindingClouds);
-}
-
-Routine KeepInViewOnceLaidOut(Ref<UIKeywordDescriptionPanel> panel) {
-    co_await EndOfFrame();
-    if (!panel->IsHidden) KeepInsideScreen(panel, KeywordsMargin);
 }
 
 } // namespace
@@ -243,11 +236,12 @@ void UIEntity::SetBerserkStatus(bool berserk) {
 
 void UIEntity::ShowKeywords() {
     const Ref<UIKeywordDescriptionPanel> panel = CombatManager::Instance()->EntityKeywords;
-    if (panel->CurrentEntity == Entity && panel->HasNextPage()) return panel->NextPage();
-    panel->Refresh(Entity);
-    if (panel->IsHidden) return;
-    panel->Node().SetPosition(Node().WorldPoint(Center) + Vec2{0, KeywordsLift});
-    StartRoutine(KeepInViewOnceLaidOut(panel));
+    if (panel->CurrentEntity == Entity && panel->HasNextPage()) {
+        panel->NextPage();
+    } else {
+        panel->Refresh(Entity);
+    }
+    PlaceTooltip(*panel);
 }
 
 void UIEntity::HideKeywords() {
@@ -255,10 +249,14 @@ void UIEntity::HideKeywords() {
     if (panel->CurrentEntity == Entity) panel->Hide();
 }
 
-void UIEntity::ExplainStatus(const AppliedEffect& effect, const Engine::Node& place) const {
+void UIEntity::ExplainStatus(const AppliedEffect& effect) const {
     const auto& panel = CombatManager::Instance()->AppliedEffectKeywords;
     panel->Refresh(effect, Entity->Faction());
-    if (!panel->IsHidden) panel->Node().SetPosition(place.Position());
+    PlaceTooltip(*panel);
+}
+
+void UIEntity::PlaceTooltip(UIKeywordDescriptionPanel& panel) const {
+    panel.KeepBeside(Node(), Node().Position().X < 0);
 }
 
 } // namespace Vesk

@@ -22,6 +22,7 @@ class UIAppliedEffectIcon;
 class UIDamageNumber;
 class UIEntitySpriteController;
 class UIHealthBar;
+class UIKeywordDescriptionPanel;
 
 class UIEntity : public Component {
 public:
@@ -94,8 +95,9 @@ public:
     // Tooltips.
     void ShowKeywords();
     void HideKeywords();
-    void ExplainStatus(const AppliedEffect& effect, const Engine::Node& place) const;
-    const Engine::Node& AppliedEffectTooltipLocation() const { return *_AppliedEffectTooltipLocation; }
+    void ExplainStatus(const AppliedEffect& effect) const;
+    // Beside the combatant and toward the middle, where it hides neither the figure nor its numbers.
+    void PlaceTooltip(UIKeywordDescriptionPanel& panel) const;
 
     EntityPtr Entity; // none for a free view
     Vec2 TargetSlidePosition;
@@ -160,7 +162,6 @@ private:
     float _NumberCooldownTimer = 0;
 
     Wired<LayoutGroup> _AppliedEffectGrid;
-    Wired<Engine::Node> _AppliedEffectTooltipLocation;
     std::vector<Ref<UIAppliedEffectIcon>> _AppliedEffectIcons;
     std::map<AppliedEffectType, Ref<UIAppliedEffectIcon>> _DisplayedEffects;
     bool _ShouldRefreshIcons = false;

@@ -63,7 +63,6 @@ void UIEntity::BuildLayout() {
     for (int i = 0; i < IconCount; ++i) {
         _AppliedEffectIcons.push_back(Make<UIAppliedEffectIcon>(_AppliedEffectGrid, this).Inactive());
     }
-    _AppliedEffectTooltipLocation = Point(_Readouts, "StatusTooltip", 0, 40);
 
     _Intents = Point(_Readouts, "Intents").Z(1);
     _NextMoveHolder = Make<NextMoveHolder>(_Intents, this, AppliedEffectType::Frenzy).Named("NextMove").At(0, 44);

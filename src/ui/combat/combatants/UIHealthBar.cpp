@@ -24,7 +24,6 @@ constexpr float DelayDuration = 0.5f;
 constexpr float MoveDuration = 1;
 constexpr int ShieldScale = 40;
 constexpr float MarkerMargin = 7;
-constexpr float TooltipLift = 100;
 constexpr Color ExcessShieldColor{1, 0.5f, 0.5f, 1};
 
 // The share of its health at which the monster springs its first surprise.
@@ -227,7 +226,7 @@ void UIHealthBar::OnPointerEnter(Vec2 position) {
     const auto& panel = CombatManager::Instance()->AppliedEffectKeywords;
     if (!_Entity || _CurrentValue == 0 || !panel->IsHidden) return;
     panel->Refresh(Status());
-    panel->Node().SetPosition(Node().Position() + Vec2{0, TooltipLift});
+    _Entity->UIEntity->PlaceTooltip(*panel);
 }
 
 void UIHealthBar::OnPointerExit(Vec2 position) {
