@@ -123,12 +123,7 @@ void UISmallInventoryIcon::OnPointerEnter(Vec2 position) {
     TouchElement::OnPointerEnter(position);
     const CombatManager& combat = *CombatManager::Instance();
     combat.AppliedEffectKeywords->RefreshItemCombatEffect(CurrentItem);
-<<<<<<< Updated upstream
-    combat.AppliedEffectKeywords->Node().SetPosition(
-        combat.UIPlayerEntity()->AppliedEffectTooltipLocation().Position());
-=======
     combat.UIPlayerEntity()->PlaceTooltip(*combat.AppliedEffectKeywords);
->>>>>>> Stashed changes
 }
 
 void UISmallInventoryIcon::OnPointerExit(Vec2 position) {
