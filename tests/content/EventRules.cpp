@@ -22,7 +22,7 @@ void ForEachPage(auto check) {
     }
 }
 
-auto CountOf(NCESpecialChoiceType special, const NCE_NodeDialogue& page) {
+auto CountChoices(NCESpecialChoiceType special, const NCE_NodeDialogue& page) {
     return std::ranges::count(page.NCE_NodeChoices, special, &NCE_NodeChoice::ConditionSpecial);
 }
 
@@ -72,7 +72,7 @@ TEST_F(ContentCheck, EveryPageCanBeReachedAndLeft) {
 TEST_F(ContentCheck, EveryPageFitsItsRowsAndKeepsAChoiceThatAnyoneCanTake) {
     ForEachPage([](const NCE_Canvas&, const NCE_NodeDialogue& page) {
         const auto& choices = page.NCE_NodeChoices;
-        const bool isDrawn = CountOf(ShowOnly3ChoicesFromMany, page) > 0;
+        const bool isDrawn = CountChoices(ShowOnly3ChoicesFromMany, page) > 0;
         const auto shown = isDrawn ? std::min<ptrdiff_t>(3, std::ssize(choices)) : std::ssize(choices);
         EXPECT_LE(shown, NCEManager::ChoiceRows);
         EXPECT_LT(
@@ -85,7 +85,7 @@ TEST_F(ContentCheck, EveryPageFitsItsRowsAndKeepsAChoiceThatAnyoneCanTake) {
 TEST_F(ContentCheck, NoEventNeedsMoreMemoryThanItsScreenHas) {
     std::map<const NCE_Canvas*, std::set<std::string>> takenOnce;
     ForEachPage([&](const NCE_Canvas& graph, const NCE_NodeDialogue& page) {
-        EXPECT_LE(CountOf(HasATrinketToLose, page), 1);
+        EXPECT_LE(CountChoices(HasATrinketToLose, page), 1);
         for (const NCE_NodeChoice& choice : page.NCE_NodeChoices) {
             if (choice.ConditionSpecial == ShowChoiceIDOnce) takenOnce[&graph].insert(choice.NCEChoiceLocalizationId);
         }
