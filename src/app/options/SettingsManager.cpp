@@ -32,6 +32,7 @@ bool IsAtTitle() {
 } // namespace
 
 void SettingsManager::Initialize() {
+    ShowCenterScreen(*this); // the recap of a run parks it
     Close();
     for (const auto& option : _ActiveForPC) option->SetActive(!Utils::IsMobile());
     for (const auto& option : _ActiveForMobile) option->SetActive(Utils::IsMobile());

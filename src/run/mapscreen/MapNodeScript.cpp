@@ -85,7 +85,10 @@ void MapNodeScript::RefreshFight() {
     const WeatherSettings* weather = _MapNodeData.Weather();
     _WeatherEffectImage->Node().Parent()->SetActive(weather != nullptr);
     if (weather) _WeatherEffectImage->Sprite = weather->WeatherSprite;
+    RefreshIdols();
+}
 
+void MapNodeScript::RefreshIdols() {
     const auto idols = IdolsIn(_MapNodeData.Idols);
     for (std::size_t i = 0; i < _IdolImages.size(); ++i) {
         _IdolImages[i]->Node().Parent()->SetActive(i < idols.size());
@@ -134,7 +137,7 @@ void MapNodeScript::NodeWasSelected() {
 
 void MapNodeScript::NodeWasSelectedConfirm() {
     SetNodeCurrent();
-    StartRoutine(OpenNextNodes());
+    StartRoutine(RefreshSelectedNodesCoroutine());
     GameplayCoordinator::Instance()->MapTransition(this);
 }
 
@@ -146,14 +149,14 @@ void MapNodeScript::SetNodeCurrent() {
 
 void MapNodeScript::SetNodePrevious() {
     for (const MapNode* next : _MapNodeData.NextNodes) {
-        if (next->CurrentState != MapNodeState::Current) next->Script->SetState(MapNodeState::None);
+        if (next->CurrentState != MapNodeState::Current) next->Script->SetNodeReset();
     }
     SetState(_MapNodeData.CurrentState == MapNodeState::Current ? MapNodeState::Previous : _MapNodeData.CurrentState);
 }
 
-Routine MapNodeScript::OpenNextNodes() {
+Routine MapNodeScript::RefreshSelectedNodesCoroutine() {
     co_await Wait(OpeningDelay);
-    for (const MapNode* next : _MapNodeData.NextNodes) next->Script->SetState(MapNodeState::Next);
+    for (const MapNode* next : _MapNodeData.NextNodes) next->Script->SetNodeNext();
 }
 
 void MapNodeScript::SetupMapForHorizontalMovement() { CurrentNode->SetupNodeForHorizontalMovement(); }

@@ -46,13 +46,17 @@ private:
     bool IsNext() const { return _MapNodeData.CurrentState == MapNodeState::Next; }
     bool LiesBehind() const;
     void RefreshFight();
+    void RefreshIdols();
     void RefreshArrows();
     void SetState(MapNodeState state);
+    void SetNodeNext() { SetState(MapNodeState::Next); }
+    void SetNodeReset() { SetState(MapNodeState::None); }
     void SetNodeCurrent();
     void SetNodePrevious();
     void SetupNodeForHorizontalMovement();
     void NodeWasSelected();
-    Routine OpenNextNodes();
+    // Opens the nodes ahead, once the curtain has all but fallen.
+    Routine RefreshSelectedNodesCoroutine();
     void EnableStandardAnimation();
     void DisableAnimation();
 
