@@ -2,12 +2,14 @@
 #include "app/scenes/Scenes.h"
 #include "app/title/UIWelcomeScreen.h"
 #include "app/tutorials/TutorialManager.h"
+#include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
 
 namespace Vesk {
 
 void BuildTownScene(Node& scene) {
     Layer<UIWelcomeScreen>(scene);
+    Make<UIKeywordDescriptionPanel>(Layer(scene), UIKeywordDescriptionPanel::ForCards);
     Layer<TutorialManager>(scene);
 }
 

@@ -1,5 +1,6 @@
 // The tree of the combatant view, its clips, and how it adapts to the size of whoever it shows.
 #include "app/audio/AudioManager.h"
+#include "core/Utils.h"
 #include "engine/animation/Clip.h"
 #include "rules/combatants/Entity.h"
 #include "rules/combatants/EntityStatBlock.h"
@@ -86,7 +87,9 @@ void UIEntity::BuildModel() {
 
     _NTButton = Make<NativeTouchButton>(*_Model->Parent(), [this] { ShowKeywords(); }).Named("Figure").Pivot(Bottom);
     _NTButton->OnHoverEnterEvent.Add([this] { ShowKeywords(); });
-    _NTButton->OnHoverExitEvent.Add([this] { HideKeywords(); });
+    _NTButton->OnHoverExitEvent.Add([this] {
+        if (!Utils::IsMobile()) HideKeywords(); // a finger leaves as soon as it has tapped
+    });
 }
 
 void UIEntity::BuildBars() {

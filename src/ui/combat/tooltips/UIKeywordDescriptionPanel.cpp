@@ -1,6 +1,7 @@
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 
 #include "combat/CombatManager.h"
+#include "core/Utils.h"
 #include "core/settings/AppliedEffectSettings.h"
 #include "engine/ui/Text.h"
 #include "rules/cards/Card.h"
@@ -50,6 +51,7 @@ void UIKeywordDescriptionPanel::Hide() {
     Node().Drawn = false;
     CurrentEntity = nullptr;
     IsHidden = true;
+    _TapCatcher->SetActive(false);
 }
 
 void UIKeywordDescriptionPanel::Reset(bool fade) {
@@ -139,7 +141,8 @@ void UIKeywordDescriptionPanel::RefreshItemCombatEffect(const ItemPtr& item) {
 }
 
 void UIKeywordDescriptionPanel::RefreshItemEffect(const InventoryItem& item) {
-    _Passages.push_back({.Name = item.GetItemName(), .Body = item.GenerateItemStatsText(), .Icon = item.GetItemData()->Icon});
+    _Passages.push_back(
+        {.Name = item.GetItemName(), .Body = item.GenerateItemStatsText(), .Icon = item.GetItemData()->Icon});
 }
 
 void UIKeywordDescriptionPanel::Refresh(const EntityPtr& entity) {
@@ -154,7 +157,8 @@ void UIKeywordDescriptionPanel::Refresh(const EntityPtr& entity) {
         if (status.IsActive()) _Keywords.RefreshAppliedEffect(status.EffectType(), status.EffectTag());
     }
     if (shown->IsHero() && CombatManager::Exists()) {
-        for (const ItemPtr& item : CombatManager::Instance()->InventoryEffectsGrid->ShownItems()) RefreshItemEffect(*item);
+        for (const ItemPtr& item : CombatManager::Instance()->InventoryEffectsGrid->ShownItems())
+            RefreshItemEffect(*item);
     }
     if (shown->CurrentArcane > 0) _Keywords.AddBar(StatusType::Arcane);
     if (shown->CurrentShock > 0) _Keywords.AddBar(StatusType::Shock);
@@ -183,8 +187,8 @@ void UIKeywordDescriptionPanel::RefreshNextEnemyAction(NextMove move, AppliedEff
 void UIKeywordDescriptionPanel::ApplyDescriptions(int limit) {
     for (const EffectDescriptionElement& entry : _Keywords.Within(limit)) {
         const std::string body = TextOf(entry.Description, "Text");
-        _Passages.push_back(
-            {TextOf(entry.Description, "Name"), entry.Value ? Format(body, entry.Value) : body, entry.Tag, entry.Sprite});
+        _Passages.push_back({TextOf(entry.Description, "Name"), entry.Value ? Format(body, entry.Value) : body,
+                             entry.Tag, entry.Sprite});
     }
     ShowPage();
 }
@@ -200,6 +204,7 @@ void UIKeywordDescriptionPanel::ShowPage() {
         box.Root->SetActive(next < _Passages.size());
         if (box.Root->IsActive()) ShowDescription(box, _Passages[next++]);
     }
+    _TapCatcher->SetActive(CurrentEntity && Utils::IsMobile());
     _NamePlate->SetActive(CurrentEntity != nullptr);
     _NextPageArrow->SetActive(CurrentEntity && next < _Passages.size());
 }

@@ -127,5 +127,15 @@ TEST_F(KeywordsTest, PagingTheHerosTooltipSkipsNothing) {
     }
 }
 
+TEST_F(KeywordsTest, OnAPhoneACombatantsTooltipStaysUntilTheNextTap) {
+    ActAsPhone();
+    StartFight({.Monsters = {"moves = [{ mode = 'Damage', value = 3 }]"}});
+    Click(*Monster(0)->UIEntity->Node().Find("Figure"));
+    RunFor(1);
+    EXPECT_THAT(ShownText(Combat().EntityKeywords->Node()), HasSubstr("ATTACK"));
+    Click(Vec2{800, 300});
+    EXPECT_TRUE(Combat().EntityKeywords->IsHidden);
+}
+
 } // namespace
 } // namespace Vesk
