@@ -25,7 +25,7 @@ const std::string Hex = R"(title = 'Hex', text = 'Apply {0} Weak to all enemies.
     art = 'icons/poison-bottle-arcane', mode = 'ApplyEffect', status = 'Weak', target = 'Monsters', value = 2)";
 
 const std::string Capling = "health = 14, moves = [{ mode = 'Damage', value = 4 }]";
-const std::string Golem = R"(health = 40, shield = 4, width = 2, sprite = 'monsters/moss-golem',
+const std::string Golem = R"(health = 40, shield = 4, width = 2, sprite = 'monsters/forest/moss-golem',
     moves = [{ effects = [{ mode = 'Damage', value = 3, hits = 2 }, { mode = 'Shield', value = 4 }] }],
     triggers = [{ when = 'HealthThreshold', value = 0.5, play = { mode = 'Shield', value = 2 } }])";
 const std::string Slime = R"(health = 12, sprite = 'monsters/slime',
