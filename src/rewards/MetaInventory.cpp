@@ -63,6 +63,11 @@ void MetaInventory::ShuffleTrinkets() {
     Shuffle(ShuffledTrinketsForARun);
 }
 
+ItemPtr MetaInventory::FindItem(int itemId) const {
+    const auto item = std::ranges::find(AllItems, itemId, &InventoryItem::ItemId);
+    return item == AllItems.end() ? nullptr : *item;
+}
+
 int MetaInventory::GetCurrentTrinketMax() const {
     constexpr int StartingSlots = 2;
     constexpr int LevelsPerSlot = 3;

@@ -23,6 +23,8 @@ public:
     void ShuffleEquipment();
     void ShuffleTrinkets();
 
+    // Empty for an unknown id.
+    ItemPtr FindItem(int itemId) const;
     // How many trinket slots the hero's level has opened.
     int GetCurrentTrinketMax() const;
     // An offer of items, with at most one piece of equipment of each type. It is short when the items run out.

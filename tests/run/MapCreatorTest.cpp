@@ -4,11 +4,11 @@
 #include "core/events/CombatEvent.h"
 #include "core/settings/AdventureSettings.h"
 #include "run/GameplayCoordinator.h"
-#include "run/SmallWorld.h"
 #include "run/map/MapCreatorConfiguration.h"
 #include "run/mapscreen/MapManager.h"
 #include "run/portal/UIPortalMapRings.h"
 #include "support/CoreFixture.h"
+#include "support/SmallWorld.h"
 
 using namespace Vesk;
 using namespace testing;
@@ -66,8 +66,8 @@ std::string FindDeadEnd() {
             return next->Layer > node.Layer && Contains(next->PreviousNodes, &node);
         };
         if (node.NextNodes.empty() == (isOnPath && &node != &nodes.back()) ||
-            node.PreviousNodes.empty() == (isOnPath && node.Layer > 0) || !std::ranges::all_of(node.NextNodes, leadsUp) ||
-            (node.IsFight() && !node.NodeEvent)) {
+            node.PreviousNodes.empty() == (isOnPath && node.Layer > 0) ||
+            !std::ranges::all_of(node.NextNodes, leadsUp) || (node.IsFight() && !node.NodeEvent)) {
             return node.ToString();
         }
     }
@@ -87,14 +87,16 @@ class EveryShapeTest : public MapCreatorTest, public WithParamInterface<Journey>
 
 // Saved runs hold only a seed, so these must never change.
 TEST_F(MapCreatorTest, LayeredMapsArePinned) {
-    EXPECT_EQ(Pinned(1), "start>2>3>1 | i1>4 i0>5>6 i1>6 | i0>7 v10>8>7 i1>9 | v1>10 f1>11>10 v5>11 | "
-"m0>12>16 m2>14>15 | rest>16 gap s1>16 s1>16 | b0 #796");
+    EXPECT_EQ(Pinned(1),
+              "start>2>3>1 | i1>4 i0>5>6 i1>6 | i0>7 v10>8>7 i1>9 | v1>10 f1>11>10 v5>11 | "
+              "m0>12>16 m2>14>15 | rest>16 gap s1>16 s1>16 | b0 #796");
 
     Profile().ActivatedIdols = ThreeIdols;
     Portal().IdolTypesByAreaB[0] = {{IdolType::Hunger, IdolType::Endurance}};
     Portal().WeatherTypesByAreaB[0] = {{WeatherType::IcyGale, WeatherType::BlindingClouds}};
-    EXPECT_EQ(Pinned(7), "start>1>2 | i0~*4>3 i1~*12>4>3 | v13>6>5 v6>6 | f1*8>7 v0>7>8 | m1*4>10>12 m2*8>11 | "
-"gap s0~*12>12 v4>12 | b0*12 #246");
+    EXPECT_EQ(Pinned(7),
+              "start>1>2 | i0~*4>3 i1~*12>4>3 | v13>6>5 v6>6 | f1*8>7 v0>7>8 | m1*4>10>12 m2*8>11 | "
+              "gap s0~*12>12 v4>12 | b0*12 #246");
 }
 
 TEST_F(MapCreatorTest, LayersAreCutShortOnceTheEventsRunOut) {
@@ -157,7 +159,8 @@ TEST_P(EveryShapeTest, EveryMapLeadsToItsBossAndIsTheSameWhenMadeAgain) {
         if (seed % 100 == 1) {
             const int batch = seed / 100;
             ActivateIdols(batch % (IdolCount + 1));
-            TakeAdventure(std::array{AdventureType::NONE, AdventureType::Blacksmith, AdventureType::RampartsUnlock}[batch % 3]);
+            TakeAdventure(
+                std::array{AdventureType::NONE, AdventureType::Blacksmith, AdventureType::RampartsUnlock}[batch % 3]);
             Portal().PortalMapSeed = batch;
             UIPortalMapRings::RollWeatherAndBosses();
         }
@@ -169,9 +172,10 @@ TEST_P(EveryShapeTest, EveryMapLeadsToItsBossAndIsTheSameWhenMadeAgain) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Maps, EveryShapeTest,
-                         Values(Journey{"Gentle", AreaType::MushroomForest, 1}, Journey{"Broad", AreaType::CrystalValley, 2},
-                                Journey{"Tangled", AreaType::FetidMarsh, 3}, Journey{"Short", AreaType::MonsterPrairie, 4},
-                                Journey{"Vortex", AreaType::TheVortex, 4}, Journey{"Rush", AreaType::FetidMarsh, 3, true},
-                                Journey{"DeepRush", AreaType::FetidMarsh, 4, true}, Journey{"RushVortex", AreaType::TheVortex, 4, true}),
-                         [](const auto& test) { return test.param.Name; });
+INSTANTIATE_TEST_SUITE_P(
+    Maps, EveryShapeTest,
+    Values(Journey{"Gentle", AreaType::MushroomForest, 1}, Journey{"Broad", AreaType::CrystalValley, 2},
+           Journey{"Tangled", AreaType::FetidMarsh, 3}, Journey{"Short", AreaType::MonsterPrairie, 4},
+           Journey{"Vortex", AreaType::TheVortex, 4}, Journey{"Rush", AreaType::FetidMarsh, 3, true},
+           Journey{"DeepRush", AreaType::FetidMarsh, 4, true}, Journey{"RushVortex", AreaType::TheVortex, 4, true}),
+    [](const auto& test) { return test.param.Name; });

@@ -7,10 +7,10 @@
 #include "core/settings/WorldMapSettings.h"
 #include "rewards/events/NonCombatEventCanvas.h"
 #include "run/map/MapCreatorConfiguration.h"
-#include "run/RunFixture.h"
 #include "run/mapscreen/MapIconsManager.h"
 #include "run/mapscreen/MapManager.h"
 #include "run/mapscreen/MapNodeScript.h"
+#include "support/RunFixture.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/toolkit/Panels.h"
 
@@ -23,10 +23,12 @@ class MapScreenTest : public RunFixture {
 protected:
     // Gives the forest a shape of plain fights, two abreast, with those keys changed.
     static void Shape(std::string_view keys) {
-        LoadContent(fmt::format("[[map]]\nname = 'test'\nLayerCount = 7\nMiddleBossLayer = 4\nWidth2LayerMax = 1\n"
-                                "Width3LayerMin = -1\nWidth4LayerMin = -1\nMapUpPerLayer = 200\n{}",
-                                keys));
-        Content().Get<AreaEventSettings>("MushroomForest").MapConfigLong = &Content().Get<MapCreatorConfiguration>("test");
+        LoadContent(
+            fmt::format("[[map]]\nname = 'test'\nLayerCount = 7\nMiddleBossLayer = 4\nWidth2LayerMax = 1\n"
+                        "Width3LayerMin = -1\nWidth4LayerMin = -1\nMapUpPerLayer = 200\n{}",
+                        keys));
+        Content().Get<AreaEventSettings>("MushroomForest").MapConfigLong =
+            &Content().Get<MapCreatorConfiguration>("test");
     }
 
     void Walk() {

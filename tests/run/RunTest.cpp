@@ -6,10 +6,10 @@
 #include "core/settings/WorldMapSettings.h"
 #include "rewards/MetaInventory.h"
 #include "rules/cards/Card.h"
-#include "run/RunFixture.h"
-#include "run/SmallWorld.h"
 #include "run/mapscreen/MapIconsManager.h"
 #include "run/mapscreen/MapManager.h"
+#include "support/RunFixture.h"
+#include "support/SmallWorld.h"
 #include "ui/toolkit/Panels.h"
 
 using namespace Vesk;

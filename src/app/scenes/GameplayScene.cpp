@@ -4,6 +4,12 @@
 #include "combat/CombatManager.h"
 #include "rewards/MetaInventory.h"
 #include "rewards/RunInventory.h"
+#include "rewards/Scenery.h"
+#include "rewards/events/NCEManager.h"
+#include "rewards/inventory/InventoryManager.h"
+#include "rewards/outcome/OutcomeManager.h"
+#include "rewards/recap/UIEndOfRunPanel.h"
+#include "rewards/recap/UIRunRewards.h"
 #include "run/GameplayCoordinator.h"
 #include "run/NavManager.h"
 #include "run/mapscreen/MapManager.h"
@@ -18,8 +24,15 @@ void BuildGameplayScene(Node& scene) {
     Make<MetaInventory>(scene);
     const auto coordinator = Make<GameplayCoordinator>(scene);
 
+    // What shows between two screens.
+    Layer<AreaBackdrop>(scene);
     Layer<MapManager>(scene);
     Layer<CombatManager>(scene);
+    Layer<NCEManager>(scene);
+    Layer<OutcomeManager>(scene);
+    Layer<UIEndOfRunPanel>(scene);
+    Layer<UIRunRewards>(scene);
+    Layer<InventoryManager>(scene);
     Layer<NavManager>(scene);
     coordinator->CardDisplayer = Layer<UICardsDisplayer>(scene);
 

@@ -39,7 +39,7 @@ std::vector<std::pair<const EnemyStatBlock*, int>> CombatEvent::IterateEnemies()
 }
 
 Rarity CombatEvent::GetRarity() const {
-    if (IsAnyOf(EncounterType, MapType::End, MapType::MiddleBoss)) return Rarity::Epic;
+    if (IsBoss()) return Rarity::Epic;
     return EncounterType == MapType::FightElite ? Rarity::Rare : Rarity::Common;
 }
 

@@ -29,6 +29,7 @@ public:
     // Each monster with its position on the battlefield.
     std::vector<std::pair<const EnemyStatBlock*, int>> IterateEnemies() const;
     std::vector<CardData*> GetCardRewards() const { return CardRewards; }
+    bool IsBoss() const { return IsAnyOf(EncounterType, MapType::End, MapType::MiddleBoss); }
     Rarity GetRarity() const;
 
     int MinDepth = 1;

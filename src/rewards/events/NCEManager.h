@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/Singleton.h"
-#include "engine/assets/Sprite.h"
 
 namespace Vesk {
 
@@ -20,9 +19,9 @@ struct NCE_NodeDialogue;
 struct NCE_NodeOutcome;
 
 struct NCEChoiceListItem {
-    Wired<Engine::Node> ChoiceContainer;
-    Wired<Text> ChoiceText;
-    Wired<NativeTouchButton> ChoiceButton;
+    Ref<Engine::Node> ChoiceContainer;
+    Ref<Text> ChoiceText;
+    Ref<NativeTouchButton> ChoiceButton;
 };
 
 struct ChoiceConditions {
@@ -55,13 +54,14 @@ public:
 
     Wired<Text> TextEvent;
     Wired<Image> ImageEvent;
-    Wired<Image> BackgroundImage;
     std::vector<NCEChoiceListItem> SpecialChoiceList; // the same rows, in the colour of conditional choices
     std::vector<NCEChoiceListItem> ChoiceList;
 
     void BuildLayout() override;
 
 private:
+    static constexpr auto FadeInClip = "NCEFadeIn";
+
     void KeepThreeChoices();
     void ShowChoices();
     void TestSpecialCondition(const NCE_NodeChoice& choice, ChoiceConditions& conditions);
@@ -85,6 +85,8 @@ private:
     SeededRandom _NCERandom{0};
     std::vector<const NCE_NodeChoice*> _NCECurrentChoiceList;
     std::shared_ptr<Routine> _CurrentChoiceHandler;
+    bool _IsStepping = false;
+    bool _IsResumeDue = false; // a screen handed back before the choice had paused for it
 };
 
 } // namespace Vesk

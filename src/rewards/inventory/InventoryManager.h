@@ -28,7 +28,6 @@ public:
     Wired<UIEntitySpriteController> CharacterSprite;
 
     void BuildLayout() override;
-    void Awake() override { Deactivate(); }
 
 private:
     static constexpr int NoSlot = -1;

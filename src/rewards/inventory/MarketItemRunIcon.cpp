@@ -7,13 +7,13 @@
 namespace Vesk {
 
 void MarketItemRunIcon::BuildLayout() {
-    Self(*this).Size(60).Inactive();
+    Self(*this).Size(60);
     auto icon = Pressable(*this, NameOf(_ItemType)).Fill();
     icon->Silent = true;
-    icon->OnClick.Add([button = &*icon] { button->HandleToggleTooltip(); });
-    Picture(icon->Face, UISettings::Instance()->MarketItemsSprites[_ItemType]).Fill(2);
-    Tooltip(*icon, "UI/Nav_Item_" + NameOf(_ItemType));
-    _NumberText = Number(*this, 24, Right).Width(60).Anchor(BottomRight, 2, -8);
+    Picture(icon->Face, UISettings::Instance()->MarketItemsSprites[_ItemType]).Fill();
+    _NumberText = Number(icon->Face, 26, Right).Size(50, 30).Anchor(BottomRight, 4, -4);
+    Tooltip(icon, Format("UI Town/Market_Item_{0}_Description", _ItemType),
+            Format("UI Town/Market_Item_{0}_Name", _ItemType));
 }
 
 void MarketItemRunIcon::Refresh() {

@@ -64,6 +64,7 @@ public:
     // Takes the place of the held item to give up, GiveUpNewItem or NoTargetSlot.
     void MultiSwapDragDropItem(int itemNumber);
     void MultiSwapBack();
+    void MultiSwapHideDiscard();
     void MultiSwapContinue(bool keepItem);
     const std::vector<ItemPtr>& ItemOffer() const { return _ItemRewards; }
     bool IsItemAvailable() const { return _ItemAvailable; }
@@ -110,6 +111,7 @@ private:
     void RefreshCurrencyRewards();
 
     void GenerateCardReward();
+    void BuildOffer();
     std::vector<CardPtr> ChooseCardPool() const;
     void AddUniqueRandomRewardCardFromPool(std::vector<CardPtr>& pool);
     int AddSpecialCards(const CombatEvent& fight);
@@ -121,8 +123,6 @@ private:
     void ShowMultiSwapItem();
     void MultiSwapSetupDiscard(const ItemPtr& newItem, const std::vector<ItemPtr>& currentItems);
     void EquipNewItem();
-
-    Wired<Image> _Background;
 
     const OutcomeEvent* _OutcomeEvent = nullptr; // null in a pop-up
     const CombatEvent* _PreviousEvent = nullptr;

@@ -16,8 +16,8 @@ class UIItemDescriptionPanel;
 class UITextNumberChanger;
 
 struct OutcomeCurrencyVisualReferences {
-    Wired<Node> SetActiveContainer;
-    Wired<UITextNumberChanger> RewardNumberText;
+    Ref<Node> SetActiveContainer;
+    Ref<UITextNumberChanger> RewardNumberText;
 };
 
 struct OutcomeRecapMainVisualReferences {
@@ -26,10 +26,10 @@ struct OutcomeRecapMainVisualReferences {
     Wired<Text> ConfirmContinuePanelText;
     Wired<Node> ContinueButton;
 
-    Wired<Node> ChooseCardObject, ChooseCardGlow, ChosenCardBack;
+    Wired<Node> ChooseCardObject, ChooseCardGlow;
     Wired<Text> ChooseCardText;
     Wired<UIDraggableCard> ChosenCard;
-    Wired<NativeTouchButton> ChooseCardButton;
+    Wired<NativeTouchButton> ChooseCardButton; // a fan of card backs
 
     Wired<Node> ChooseItemObject, ChooseItemGlow;
     Wired<Node> ChooseItemIcon_1, ChooseItemIcon_2, ChooseItemIcon_3; // the chest: cold, stirring, open
@@ -49,7 +49,7 @@ struct OutcomeRecapMainVisualReferences {
     Wired<Text> BuffRewardText, BuffRewardTooltip, MarketRewardText, MarketRewardTooltip;
 
     Wired<Node> HPReward, MapReward, ManaReward;
-    Wired<Text> HPRewardText, MapRewardText, ManaRewardText;
+    Wired<Text> HPRewardText, ManaRewardText;
 
     Wired<Node> CurrencyGroup;
     OutcomeCurrencyVisualReferences CurrencyGold, CurrencyAetherMat, CurrencyExp;
@@ -70,8 +70,7 @@ struct ChooseItemVisualReferences {
 };
 
 struct MultiSwapDraggableItemReferences {
-    Ref<Node> ItemContainer;
-    Ref<Node> ItemPositionContainer; // the socket that the handle rests in
+    Ref<Node> ItemContainer; // the socket that the handle rests in
     Ref<Engine::Image> Image;
     Ref<UIDraggableDiscardItem> DiscardScript;
 };
@@ -80,11 +79,11 @@ struct MultiSwapPageVisualReferences {
     Wired<Node> SetActiveContainer;
     Wired<Node> DragAvailableContainer;
     Wired<Node> DiscardTargetContainer;
-    Wired<Node> DiscardBoxParent; // where a dropped handle comes to rest
     Wired<UIItemDescriptionPanel> ItemDescriptionPanel;
     MultiSwapDraggableItemReferences DiscardNewItem;
     std::vector<MultiSwapDraggableItemReferences> DiscardListCurrentItems;
-    Wired<Node> ContinueButton;
+    Wired<Node> ContinueButton, DiscardButton;
+    Wired<Node> ReplaceButton; // spares the dragging when only one item is in the way
 };
 
 } // namespace Vesk

@@ -22,6 +22,13 @@ public:
     void BuildLayout() override;
 
 private:
+    static constexpr Vec2 EnemySize{620, 520};
+
+    void BuildEnemy();
+    void BuildHeroPanel();
+    void BuildDeckPanel();
+    void BuildNewDepthNotice();
+
     void ShowRun();
     void ShowIdols();
     void ShowEnemy(const EnemyStatBlock* enemy);
@@ -29,9 +36,9 @@ private:
 
     Wired<UIEntityEquipmentDisplayer> _EquipmentDisplayer;
     Wired<Text> _HeroName, _TitleText, _SubtitleText, _DeckName, _DeckList1, _RestartText, _NewDepthTitle;
-    Wired<Image> _HeroPortrait, _AreaBackground;
+    Wired<Image> _HeroPortrait;
     Wired<Image> _EnemySprite, _EnemyDetails, _EnemyOutline, _EnemyShadow;
-    Wired<Engine::Node> _EnemyLight, _NewDepthPanel, _Laurels;
+    Wired<Engine::Node> _EnemyLight, _NewDepthPanel, _VictoryLight, _NoEnemy;
     std::vector<Ref<Image>> _ShrineIcons;
     bool _Victory = false;
 };

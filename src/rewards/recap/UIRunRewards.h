@@ -20,20 +20,23 @@ public:
     void Continue();
 
     void BuildLayout() override;
-    void Start() override;
 
 private:
+    Engine::Node& BuildHero();
+    Engine::Node& BuildNotices();
+
     void RefreshLevels(int expGained);
     Routine RefreshExpGained(float startingExp, float endExp, float maxExp);
+    void ShowBar(float fill, std::string_view text);
     void LevelUp(int level);
     void RevealCards(int level);
     void ShowLevelUp();
 
     Wired<UIEntitySpriteController> _CharacterSprite;
-    Wired<Image> _Background, _ExpBarFill;
-    Wired<Text> _ExpBarText, _NewPassiveText, _EditingText, _NewLevelText, _AetherGains;
+    Wired<Image> _ExpBarFill;
+    Wired<Text> _HeroText, _ExpBarText, _NewPassiveText, _EditingText, _NewLevelText, _AetherGains;
     Wired<ClipPlayer> _LevelUpAnimation;
-    Wired<Node> _NewTrinketSlotText, _UICardsPlaceholder, _ContinueButton;
+    Wired<Engine::Node> _NewTrinketSlotText, _UICardsPlaceholder, _ContinueButton;
     std::vector<Ref<UIDraggableCard>> _UICards;
     std::vector<Ref<ParticleSystem>> _Confettis;
     Wired<UITextNumberChanger> _RewardGold, _RewardGems, _RewardExperience, _RewardAether;

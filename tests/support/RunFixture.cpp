@@ -1,13 +1,13 @@
-#include "run/RunFixture.h"
+#include "support/RunFixture.h"
 
 #include "app/SceneCoordinator.h"
 #include "combat/CombatManager.h"
 #include "core/ResourcesManager.h"
 #include "core/content/ContentLibrary.h"
-#include "run/SmallWorld.h"
 #include "run/mapscreen/MapManager.h"
 #include "run/mapscreen/MapNodeScript.h"
 #include "run/portal/UIPortalMapRings.h"
+#include "support/SmallWorld.h"
 #include "ui/toolkit/Panels.h"
 
 namespace Vesk {
@@ -48,9 +48,10 @@ void RunFixture::LoadContent(std::string_view toml) {
 
 void RunFixture::DefineContent() {
     for (int id = 9001; id <= 9006; ++id) {
-        LoadContent(fmt::format("[[card]]\nid = {}\ntitle = 'Jab'\ntext = 'Deal {{0}} damage.'\ntype = 'Strike'\n"
-                                "art = 'vfx/slash'\nmode = 'Damage'\nvalue = [5, 7]",
-                                id));
+        LoadContent(
+            fmt::format("[[card]]\nid = {}\ntitle = 'Jab'\ntext = 'Deal {{0}} damage.'\ntype = 'Strike'\n"
+                        "art = 'vfx/slash'\nmode = 'Damage'\nvalue = [5, 7]",
+                        id));
     }
     LoadContent(HeroAndItems);
     SmallWorld::Install();

@@ -1,4 +1,4 @@
-#include "run/SmallWorld.h"
+#include "support/SmallWorld.h"
 
 #include "core/content/ContentLibrary.h"
 #include "core/events/CombatEvent.h"
@@ -39,16 +39,17 @@ void Load(std::string_view toml) {
 void AddFights(std::vector<CombatEvent*>& pool, std::initializer_list<const char*> names, MapType type,
                CombatPlacement placement = CombatPlacement::FirstHalf) {
     for (const char* name : names) {
-        Load(fmt::format("[[encounter]]\nname = '{}'\nEncounterType = '{}'\nCombatPlacement = '{}'\n"
-                         "NormalEnemies = ['dummy']\nNextEvent = '{}'",
-                         name, type, placement, type == MapType::End ? "next-area" : "map"));
+        Load(
+            fmt::format("[[encounter]]\nname = '{}'\nEncounterType = '{}'\nCombatPlacement = '{}'\n"
+                        "NormalEnemies = ['dummy']\nNextEvent = '{}'",
+                        name, type, placement, type == MapType::End ? "next-area" : "map"));
         pool.push_back(&Content().Get<CombatEvent>(name));
     }
 }
 
 NonCombatEventCanvas* DefineEvent(const std::string& name) {
-    Load(fmt::format("[[event]]\nname = '{}'\nareas = 'Everywhere'\ntext = 'A fork.'\nchoice = [{{ text = 'Walk on.' }}]",
-                     name));
+    Load(fmt::format(
+        "[[event]]\nname = '{}'\nareas = 'Everywhere'\ntext = 'A fork.'\nchoice = [{{ text = 'Walk on.' }}]", name));
     return &Content().Get<NonCombatEventCanvas>(name);
 }
 
@@ -87,7 +88,8 @@ void Install(int events) {
 
     auto& idols = Content().All<WorldMapSettings>().front()->IdolSettings;
     idols.clear();
-    for (int i = 0; i < IdolCount; ++i) idols.push_back({.IdolType = IdolType(2 << i), .IdolSprite = Sprite("vfx/flame")});
+    for (int i = 0; i < IdolCount; ++i)
+        idols.push_back({.IdolType = IdolType(2 << i), .IdolSprite = Sprite("vfx/flame")});
 }
 
 std::string DescribeMap() {
