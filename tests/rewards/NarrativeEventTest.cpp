@@ -166,8 +166,6 @@ TEST_F(NarrativeEventTest, TheBrowserClosesBeforeWhatFollowsARemoval) {
     RunFor(0.5f);
     Tap("RemoveQuestion/Confirm");
     ASSERT_TRUE(RunUntil([] { return IsShown(Rewards()); }));
-    RunFor(0.5f);
-    Tap("RemoveQuestion/Confirm");
     EXPECT_THAT(Inventory().CurrentDeck, SizeIs(11));
     EXPECT_TRUE(IsHidden(browser));
 }

@@ -20,8 +20,10 @@ NCEChoiceListItem ChoiceRow(Parent column, std::string name, Sprite skin, Action
     auto button =
         Button(column, {}, std::move(onClick)).Named(std::move(name)).Size(TextWidth, ChoiceHeight).Inactive();
     button->Picture->Sprite = skin;
+    Self(button->Label).Fill({.Left = 20, .Bottom = 6, .Right = 20});
     button->Label->Style = TextStyles::Paragraph;
     button->Label->Style.Font = Font::Bold;
+    button->Label->Style.Size = 30;
     button->Label->Style.Align = Left;
     button->Label->Color = Colors::Parchment;
     PopsIn(button);
@@ -44,7 +46,7 @@ void NCEManager::BuildLayout() {
 
     auto column = Box(page, "Story").Size(TextWidth, IllustrationSize.Y).Anchor(Right, -54).Column(Spacing::Tight);
     auto text = Paragraph(column, {}, TopLeft).Named("EventText").Width(TextWidth - 2 * Spacing::Tight).FitHeight();
-    text->Style.Size = 31;
+    text->Style.Size = 32;
     TextEvent = text;
     _TextEffect = text.Add<TextVertexAlphaAppearEffect>(SecondsPerLetter, LettersFadingAtOnce);
     Divider(Box(column).Size(TextWidth, 56), 620);

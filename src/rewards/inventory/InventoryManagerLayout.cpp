@@ -17,8 +17,9 @@ void InventoryManager::BuildLayout() {
     auto stats = Well(panel).Size(480, 700).Anchor(Left, 44, -16);
     Heading(stats, "UI/Inventory_Stats").Size(400, 56).Anchor(Top, 0, -14);
     Divider(stats, 360).Anchor(Top, 0, -70);
-    CharacterStats =
-        Paragraph(stats, {}, TopLeft).Named("Stats").Fill({.Left = 32, .Bottom = 16, .Right = 20, .Top = 104});
+    const auto list = ScrollView(stats);
+    list.View.Fill({.Left = 24, .Bottom = 16, .Right = 12, .Top = 104});
+    CharacterStats = Paragraph(list.Content, {}, TopLeft).Named("Stats").Width(410).FitHeight();
     CharacterStats->Style.LineSpacing = 1.25f;
 
     Sunburst(panel, Colors::Gold.WithAlpha(0.3f), 640).At(0, 130);

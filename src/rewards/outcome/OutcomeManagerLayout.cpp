@@ -1,4 +1,4 @@
-#include "engine/ui/ParticleSystem.h"
+#include "core/settings/UISettings.h"
 #include "rewards/RunInventory.h"
 #include "rewards/Scenery.h"
 #include "rewards/outcome/OutcomeManager.h"
@@ -39,7 +39,9 @@ Widget<Node> ButtonRow(Parent page) { return Box(page, "Buttons").At(0, ButtonsY
 
 Widget<NativeTouchButton> RerollButton(Parent row, Action onClick) {
     auto button = Button(row, "UI/Outcome_UI_Reroll", std::move(onClick));
-    Picture(button->Face, Icon("clover", "green")).Size(52).Anchor(Left, 20, 3);
+    Picture(button->Face, UISettings::Instance()->MarketItemsSprites[MarketItem::Reroller])
+        .Size(52)
+        .Anchor(Left, 20, 3);
     Tooltip(button, "UI/Outcome_UI_RerollTip");
     return button;
 }
@@ -64,6 +66,7 @@ Widget<Text> Explanation(const RowParts& row) {
     row.Words.Fill({.Left = 100, .Bottom = 64, .Right = Spacing::Normal, .Top = 8});
     auto words = Caption(row.Root, {}, TopLeft).Fill({.Left = 100, .Bottom = 6, .Right = Spacing::Normal, .Top = 48});
     words->Style.Wraps = true;
+    words->Style.Size = 24;
     return words;
 }
 
@@ -113,7 +116,7 @@ void BuildIdolRows(OutcomeRecapMainVisualReferences& refs, Parent list) {
     auto block = Tile(list).Width(RowSize.X).Column(0, Left).FitHeight();
     block.Padding({.Left = 100, .Bottom = 12, .Right = Spacing::Normal, .Top = 10});
     refs.IdolRewardObject = block;
-    Picture(block, Icon("totem-head", "arcane")).Size(68).Anchor(Left, Spacing::Normal).OutsideLayout();
+    Picture(block, UISettings::Instance()->ShrineIcon).Size(68).Anchor(Left, Spacing::Normal).OutsideLayout();
     Label(block, "UI/Outcome_UI_IdolReward", Left).Size(520, 38).Tint(Colors::Gold);
     for (int i = 0; i < IdolRows; ++i) {
         auto line = Paragraph(block, {}, Left).Size(520, 36);
@@ -179,6 +182,7 @@ void BuildRecapPage(OutcomeManager& screen) {
 
     auto panel = Panel(page).At(0, -10).Column(Spacing::Normal).FitContent();
     panel.Padding({.Left = 48, .Bottom = 24, .Right = 48, .Top = 76});
+    refs.RewardsPanel = panel;
     Banner(panel, "UI/Outcome_UI_Title");
     auto prizes = Box(panel, "Prizes").Row(Spacing::Normal).FitContent();
     BuildCardPrize(screen, prizes);
@@ -224,7 +228,7 @@ void BuildCardPage(OutcomeManager& screen) {
         refs.WeatherBorders.push_back(
             SpecialBorder(slot, Colors::Teal, Icon("raining", "teal"), "UI/Outcome_UI_WeatherCard"));
         refs.ShrineBorders.push_back(
-            SpecialBorder(slot, Colors::Aether, Icon("totem-head", "arcane"), "UI/Outcome_UI_IdolCard"));
+            SpecialBorder(slot, Colors::Aether, UISettings::Instance()->ShrineIcon, "UI/Outcome_UI_IdolCard"));
         refs.Cards.push_back(Make<UIDraggableCard>(slot, DraggableCardMode::RewardCard));
         refs.Cards.back()->IsPassiveInput = true;
     }

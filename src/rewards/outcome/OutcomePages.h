@@ -22,6 +22,7 @@ struct OutcomeCurrencyVisualReferences {
 
 struct OutcomeRecapMainVisualReferences {
     Wired<Node> SetActiveContainer;
+    Wired<Node> RewardsPanel;
     Wired<Node> ConfirmContinuePanel;
     Wired<Text> ConfirmContinuePanelText;
     Wired<Node> ContinueButton;

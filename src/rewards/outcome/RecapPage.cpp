@@ -23,7 +23,8 @@
 namespace Vesk {
 namespace {
 
-constexpr int ChestStirsAt = 50; // energy
+constexpr int ChestStirsAt = 50;    // energy
+constexpr float PopupScale = 1.25f; // a single award has room to be larger
 
 std::string KindOfStatus(AppliedEffectTag tag) {
     return tag == AppliedEffectTag::NONE ? "" : Translate("EffectDescriptions/Description_" + NameOf(tag));
@@ -47,6 +48,7 @@ void OutcomeManager::ShowRecapPage(bool refreshCurrency) {
     auto& page = MainOutcomeVisualRefs;
     ShowPage(page.SetActiveContainer);
     HideOffscreen(page.ConfirmContinuePanel);
+    page.RewardsPanel->SetScale(_awardItemPopupFromNCE ? PopupScale : 1);
     page.ContinueButton->SetActive(CardsToChoose == 0 && !_ItemAvailable);
     page.UpgradeCardObject->SetActive(CardsToUpgrade > 0);
     page.RemoveCardObject->SetActive(CardsToRemove > 0);

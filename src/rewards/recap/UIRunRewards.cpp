@@ -109,7 +109,7 @@ void UIRunRewards::RefreshLevels(int expGained) {
     SavedCharacter& record = SaveLoad::Data().Character(_Player->Character());
     const int oldLevel = record.CurrentLevel();
     const auto start = static_cast<float>(record.CurrentExperience());
-    _HeroText->SetText(_Player->GetName() + " · " + Translate("Characters/CharacterLevel", oldLevel));
+    ShowHeroLevel();
     if (oldLevel < TopLevel()) {
         StartRoutine(RefreshExpGained(start, start + static_cast<float>(expGained),
                                       static_cast<float>(record.NextLevelExperience())));
@@ -135,6 +135,11 @@ Routine UIRunRewards::RefreshExpGained(float startingExp, float endExp, float ma
     }
     ShowBar(1, Translate("UI/Recap_LevelUp"));
     ShowLevelUp();
+}
+
+void UIRunRewards::ShowHeroLevel() {
+    const int level = SaveLoad::Data().Character(_Player->Character()).CurrentLevel();
+    _HeroText->SetText(_Player->GetName() + " · " + Translate("Characters/CharacterLevel", level));
 }
 
 void UIRunRewards::ShowBar(float fill, std::string_view text) {
@@ -170,6 +175,7 @@ void UIRunRewards::RevealCards(int level) {
 
 void UIRunRewards::ShowLevelUp() {
     if (_LevelUpAnimation->IsPlaying()) return;
+    ShowHeroLevel();
     _LevelUpAnimation->Play();
     for (const auto& confetti : _Confettis) confetti->Play();
     AudioManager::Instance()->StopCurrentSoundtrack();

@@ -27,6 +27,7 @@ private:
 
     void RefreshLevels(int expGained);
     Routine RefreshExpGained(float startingExp, float endExp, float maxExp);
+    void ShowHeroLevel();
     void ShowBar(float fill, std::string_view text);
     void LevelUp(int level);
     void RevealCards(int level);
