@@ -30,6 +30,7 @@ private:
     void HandleBeginAdventure();
     void HandleAbandonAdventure();
     void HandleCompleteAdventure();
+    void ListAndSelectFirst();
     void RefreshAdventureList();
     void RefreshAdventureDescription();
     void RefreshButtons();
@@ -37,6 +38,8 @@ private:
     void HideRewardPanel() { _RewardPanel->SetActive(false); }
 
     std::vector<Ref<UIAdventurePanel>> _AdventurePanels;
+    Wired<Engine::Node> _Details;
+    Wired<Engine::Node> _NoSelection;
     Wired<Text> _CurrentAdventureName;
     Wired<Text> _CurrentAdventureName2;
     Wired<Text> _CurrentAdventureDescription;
@@ -49,7 +52,6 @@ private:
     Wired<Engine::Node> _AbandonButton;
     Wired<Engine::Node> _ConfirmAbandon;
     Wired<Engine::Node> _RewardPanel;
-    /// The two cards, once for each page of the reward panel.
     std::vector<Ref<UIDraggableCard>> _RewardCards;
     Wired<Text> _RewardDescriptionPhase1;
     Wired<Text> _RewardDescriptionPhase2;

@@ -25,7 +25,7 @@ protected:
     void Start() override;
 
 private:
-    void BuildButtons(Parent body);
+    void BuildButtons(Parent footer);
     void BuildDialogs();
 
     void RefreshButtons();
