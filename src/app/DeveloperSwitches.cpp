@@ -12,6 +12,7 @@
 #include "town/market/UIMarketPanel.h"
 #include "run/NavManager.h"
 #include "town/quests/QuestManager.h"
+#include "town/hub/TownScreenCoordinator.h"
 
 namespace Vesk {
 
@@ -80,6 +81,9 @@ void RerollOffers(SaveData& profile) {
     UIMarketPanel::RerollMarketItems();
     profile.ActivatedIdols.clear();
     UIShrinePanel::RerollIdols();
+    if (!TownScreenCoordinator::Instance()) return;
+    UIMarketPanel::Instance()->RefreshIcons();
+    UIShrinePanel::Instance()->RefreshIcons();
     RefreshOffer(UIMarketPanel::Instance());
     RefreshOffer(UIShrinePanel::Instance());
 }

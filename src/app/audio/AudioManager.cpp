@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Widget.h"
 #include "town/hub/TownScreenCoordinator.h"
+#include "ui/toolkit/Panels.h"
 
 namespace Vesk {
 
@@ -47,6 +48,8 @@ void AudioManager::RefreshMusicVolume() {
     if (TownScreenCoordinator::Exists() && TownScreenCoordinator::Instance()->IsInTown()) {
         SoundtrackAmbience->Volume = CurrentMusicVolume;
     }
+    const auto& town = TownScreenCoordinator::Instance();
+    if (town && town->IsInTown() && IsShown(town->TownCanvas())) SoundtrackAmbience->Volume = CurrentMusicVolume;
 }
 
 void AudioManager::RefreshSoundVolume() { CurrentSoundVolume = Loudness(SaveLoad::Data().SoundVolume); }

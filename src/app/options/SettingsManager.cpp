@@ -155,6 +155,7 @@ void SettingsManager::RestartRunConfirm() {
     run->CardDisplayer->Deactivate();
     InventoryManager::Instance()->Deactivate();
     UIQuestPanel::Instance()->Close();
+    UIQuestPanel::Instance()->Close();
     run->StartRoutine(CombatManager::Instance()->DefeatTransition(true));
 }
 

@@ -16,6 +16,8 @@
 #include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
+#include "town/quests/UIQuestPanel.h"
+#include "town/quests/UIGameplayQuestPanel.h"
 
 namespace Vesk {
 
@@ -36,7 +38,10 @@ void BuildGameplayScene(Node& scene) {
     Layer<NavManager>(scene);
     coordinator->CardDisplayer = Layer<UICardsDisplayer>(scene);
 
+    Layer<UIQuestPanel>(scene, UIQuestPanel::Place::Run);
+
     // Over every screen of the run.
+    Layer<UIGameplayQuestPanel>(scene);
     Make<UIKeywordDescriptionPanel>(Layer(scene), UIKeywordDescriptionPanel::ForCards);
     Layer<TutorialManager>(scene);
 }

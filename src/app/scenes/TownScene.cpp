@@ -4,10 +4,29 @@
 #include "app/tutorials/TutorialManager.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
+#include "town/hub/TownScreenCoordinator.h"
+#include "town/shrine/UIShrinePanel.h"
+#include "town/market/UIMarketPanel.h"
+#include "town/quests/UIQuestPanel.h"
+#include "town/packs/UIPackOpeningPanel.h"
+#include "town/guild/UIGuildPanel.h"
+#include "town/forge/UIForgePanel.h"
 
 namespace Vesk {
 
 void BuildTownScene(Node& scene) {
+    const auto town = Layer<TownScreenCoordinator>(scene);
+    Layer<UIPackOpeningPanel>(scene);
+    town->BuildCollectionViewer(scene);
+
+    // These open from the street, and over hero select and the portal.
+    Layer<UIGuildPanel>(scene);
+    Layer<UIForgePanel>(scene);
+    Layer<UIMarketPanel>(scene);
+    Layer<UIShrinePanel>(scene);
+    Layer<UIQuestPanel>(scene, UIQuestPanel::Place::Town);
+    town->BuildVeil(scene);
+
     Layer<UIWelcomeScreen>(scene);
     Make<UIKeywordDescriptionPanel>(Layer(scene), UIKeywordDescriptionPanel::ForCards);
     Layer<TutorialManager>(scene);

@@ -77,8 +77,7 @@ void UIWelcomeScreen::ConfirmPlay(bool playTransition) {
     if (SaveLoad::Data().HasFinishedFirstRun) {
         StartRoutine(TownScreenTransition(playTransition));
     } else {
-        const auto& application = SceneCoordinator::Instance();
-        application->StartRoutine(application->ChooseCharacter(int(FirstHero), 0, false));
+        TownScreenCoordinator::Instance()->ChooseCharacter(int(FirstHero), 0, false, true);
     }
 }
 
@@ -98,7 +97,9 @@ Routine UIWelcomeScreen::TownScreenTransition(bool playTransition) {
     SettingsManager::Instance()->ShowOptionsButton();
     HideOffscreen(_ConfirmPlayPanel);
     HideOffscreen(*this);
+    ShowCenterScreen(TownScreenCoordinator::Instance()->TownCanvas());
     co_await EndOfFrame();
+    TownScreenCoordinator::Instance()->ShowBuildings();
 
     const auto audio = AudioManager::Instance();
     if (playTransition) {

@@ -159,14 +159,14 @@ void TownScreenCoordinator::TogglePackPanel() {
     const auto& packs = UIPackOpeningPanel::Instance();
     if (packs->AnimationPlaying()) return;
     packs->IsShown ? packs->ClosePanel() : packs->OpenPanel();
-    if (_CollectionViewer->IsOpen()) _CollectionViewer->ClosePanel();
+    if (_CollectionViewer->IsActive()) _CollectionViewer->ClosePanel();
 }
 
 void TownScreenCoordinator::ToggleCollection() {
     const auto& packs = UIPackOpeningPanel::Instance();
     if (packs->AnimationPlaying()) return;
     if (packs->IsShown) packs->ClosePanel();
-    if (_CollectionViewer->IsOpen()) return _CollectionViewer->ClosePanel();
+    if (_CollectionViewer->IsActive()) return _CollectionViewer->ClosePanel();
     _CollectionViewer->Open(EditorMode::Display, CardOrigin::Generic, UnlockedCards(), false, true, false);
 }
 

@@ -157,7 +157,7 @@ void TownScreenCoordinator::BuildNotices() {
     _ReviewPrompt = prompt.Root.Inactive();
 }
 
-void TownScreenCoordinator::BuildCollectionViewer(Parent scene) { _CollectionViewer = Layer<UICardsDisplayer>(scene); }
+void TownScreenCoordinator::BuildCollectionViewer(Parent scene) { _CollectionViewer = Layer<UICardsDisplayer>(scene, BrowserKind::Collection); }
 
 void TownScreenCoordinator::BuildVeil(Parent scene) {
     auto layer = Layer(scene, "Veil");
