@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ParticleSystem.h"
 #include "town/shrine/UIShrinePanel.h"
+#include "town/hub/TownScreenCoordinator.h"
 #include "ui/toolkit/effects/Fades.h"
 #include "ui/toolkit/effects/Motions.h"
 
