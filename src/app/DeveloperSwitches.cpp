@@ -12,7 +12,6 @@
 #include "town/market/UIMarketPanel.h"
 #include "run/NavManager.h"
 #include "town/quests/QuestManager.h"
-#include "town/hub/TownScreenCoordinator.h"
 
 namespace Vesk {
 
@@ -81,9 +80,6 @@ void RerollOffers(SaveData& profile) {
     UIMarketPanel::RerollMarketItems();
     profile.ActivatedIdols.clear();
     UIShrinePanel::RerollIdols();
-    if (!TownScreenCoordinator::Instance()) return;
-    UIMarketPanel::Instance()->RefreshIcons();
-    UIShrinePanel::Instance()->RefreshIcons();
     RefreshOffer(UIMarketPanel::Instance());
     RefreshOffer(UIShrinePanel::Instance());
 }

@@ -87,8 +87,8 @@ void TownScreenCoordinator::UpdateAmbientParticles() {
 }
 
 void TownScreenCoordinator::UpdateHeroSelect() {
+    if (!UIChooseCharacterScreen::Exists()) return; // nobody has been there yet
     const auto& heroSelect = UIChooseCharacterScreen::Instance();
-    if (!heroSelect) return;
     if (!IsInTown()) {
         if (!UIDeckEditor::Instance()->IsOpen) TutorialManager::Instance()->StartTutorial(TutorialType::ChooseCharacter);
         heroSelect->RefreshMarketGlow();
