@@ -55,6 +55,7 @@ Routine TutorialManager::ShowNextStep() {
     const TutorialData& tutorial = *_CurrentTutorialData;
     if (_CurrentIndex == tutorial.TutorialStringTargets.size()) {
         DisableTutorial();
+        _Stepping = {}; // what opens now may start a tutorial of its own
         OnTutorialFinished.Invoke(tutorial.TutorialType);
         co_return;
     }

@@ -55,8 +55,8 @@ void UIUpgradePanel::BuildLayout() {
     _DescriptionText = Paragraph(row, {}, Left).Fill({textLeft, 8, textRight, 46});
     _DescriptionText->Style.Size = 24;
 
-    const auto level = Bar(row, Colors::Ember, {160, 26});
-    level.Track.Anchor(TopRight, -textRight - 8, -16);
+    const auto level = Bar(row, Colors::Ember, {160, 32});
+    level.Track.Anchor(TopRight, -textRight - 8, -13);
     _ProgressBar = level.Fill;
     _ProgressText = level.Value;
 

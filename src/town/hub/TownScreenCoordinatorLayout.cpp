@@ -108,10 +108,10 @@ void TownScreenCoordinator::BuildStreet() {
     _TownParticles.push_back(Embers(street, 60).At(-440, -160));
 
     for (const float side : {-1.0f, 1.0f}) {
-        Picture(street, Sprite("town/lamp-post")).Pivot(Bottom).At(side * 290, -470)->Node().Scale.X = -side;
-        Lantern(street).At(side * 252, -290);
+        Picture(street, Sprite("town/lamp-post")).Pivot(Bottom).At(side * 310, -508)->Node().Scale.X = -side;
+        Lantern(street).At(side * 272, -328);
     }
-    auto cat = Pressable(street, "Cat", [this] { TryEnableZuzerir(); }).Size(70, 100).At(410, -410);
+    auto cat = Pressable(street, "Cat", [this] { TryEnableZuzerir(); }).Size(70, 100).At(430, -420);
     Picture(cat->Face, Sprite("town/cat"));
     Picture(street, Sprite("town/verge")).At(0, -560);
 
