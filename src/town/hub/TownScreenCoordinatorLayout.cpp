@@ -25,7 +25,7 @@ constexpr float EnterHoldSeconds = 60;
 
 /// Where the foot of each building stands, from the back of the street to its front.
 constexpr std::pair<Building, Vec2> Plots[]{
-    {Building::GuildHall, {-715, -110}}, {Building::Shrine, {735, -90}},  {Building::Forge, {-385, -215}},
+    {Building::GuildHall, {-715, -110}}, {Building::Shrine, {735, -90}}, {Building::Forge, {-385, -215}},
     {Building::Market, {395, -215}},     {Building::Board, {700, -440}},
 };
 
@@ -136,14 +136,16 @@ void TownScreenCoordinator::BuildButtons() {
     auto corner = Box(buttons).Anchor(BottomLeft, 60, 64).Row(64).FitContent().With<ScalingChangerPerPlatform>(1, 1.2f);
     auto packs = IconButton(corner, Icon("card-random", "gold"), [this] { TogglePackPanel(); }, "UI Town/Packs");
     _OpenPackGlow = Sparkles(packs.Named("Packs").Size(108), {150, 150}).Named("PackGlow").Tint(Colors::Teal);
-    IconButton(corner, Icon("spell-book", "gold"), [this] { ToggleCollection(); }, "UI Town/Collection")
+    IconButton(
+        corner, Icon("spell-book", "gold"), [this] { ToggleCollection(); }, "UI Town/Collection")
         .Named("Collection")
         .Size(108);
 }
 
 void TownScreenCoordinator::BuildNotices() {
     const auto readNotes = [] { SceneCoordinator::Instance()->OpenPatchNotes(); };
-    _NewVersion = Button(_Overlay, "UI Town/NewVersion", readNotes).Width(520).Anchor(Top, 0, -Spacing::Normal).Inactive();
+    _NewVersion =
+        Button(_Overlay, "UI Town/NewVersion", readNotes).Width(520).Anchor(Top, 0, -Spacing::Normal).Inactive();
 
     const auto dismiss = [this] { _ReviewPrompt->SetActive(false); };
     const auto prompt = Dialog(_Overlay, "UI Town/Review_Title", {820, 440}, dismiss);
@@ -157,7 +159,9 @@ void TownScreenCoordinator::BuildNotices() {
     _ReviewPrompt = prompt.Root.Inactive();
 }
 
-void TownScreenCoordinator::BuildCollectionViewer(Parent scene) { _CollectionViewer = Layer<UICardsDisplayer>(scene, BrowserKind::Collection); }
+void TownScreenCoordinator::BuildCollectionViewer(Parent scene) {
+    _CollectionViewer = Layer<UICardsDisplayer>(scene, BrowserKind::Collection);
+}
 
 void TownScreenCoordinator::BuildVeil(Parent scene) {
     auto layer = Layer(scene, "Veil");
@@ -171,13 +175,11 @@ void TownScreenCoordinator::BuildVeil(Parent scene) {
         .Scale(_Street, {{0, 1}, {WalkSeconds, ZoomAtPortal}})
         .Alpha(_Overlay, {{0, 1}, {halfway / 2, 0}})
         .Drive(SetOpacityOf<UIChooseCharacterScreen>, {{halfway, 0}, {WalkSeconds, 1}})
-        .At(halfway, [this] { HideButtons(); })
-        .AtEnd([this] { HideBuildings(); });
+        .At(halfway, [this] { HideButtons(); });
     player.Define("Town_GoToTown", WalkSeconds)
         .Scale(_Street, {{0, ZoomAtPortal}, {WalkSeconds, 1}})
         .Alpha(_Overlay, {{halfway, 0}, {WalkSeconds, 1}})
         .Drive(SetOpacityOf<UIChooseCharacterScreen>, {{0, 1}, {halfway, 0}})
-        .At(0, [this] { ShowBuildings(); })
         .At(halfway, [this] { ShowButtons(); });
     DefineFade<UIChooseCharacterScreen, UIPortalMapRings>(player, "Town_FadeToPortalMap");
     DefineFade<UIPortalMapRings, UIChooseCharacterScreen>(player, "Town_FadeBackToCharacters");

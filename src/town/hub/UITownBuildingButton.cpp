@@ -13,6 +13,7 @@
 #include "town/quests/QuestManager.h"
 #include "town/quests/UIQuestPanel.h"
 #include "town/shrine/UIShrinePanel.h"
+#include "ui/toolkit/theme/Feedback.h"
 
 namespace Vesk {
 
@@ -60,9 +61,10 @@ void UITownBuildingButton::BuildLayout() {
 
     auto button = Pressable(*this, name, [this] { HandleClicked(); }).Fill();
     Tooltip(button, term + "_Hint", term);
-    Self(button->Face).Pivot(Bottom);
     _Button = button;
-    _Image = Picture(button->Face, picture);
+    // Not in the face, which turns see-through while the button cannot be used.
+    _Image = Picture(button, picture).Anchor(Bottom);
+    button.Node().Get<ControlFeedback>()->Moving = _Image->Node();
 
     auto sign = Pill(button).Size(220, 58).Anchor(Bottom, 0, -46);
     Heading(sign, term).Fill({.Left = 24, .Right = 24}).Tint(Colors::Parchment)->Style.Size = 30;
@@ -90,6 +92,7 @@ void UITownBuildingButton::Refresh() {
     const bool isAvailable = IsAvailable(_BuildingType);
     _Button->Interactable = isAvailable;
     _Image->GreyAmount = isAvailable ? 0 : 1;
+    _Image->Color = isAvailable ? Color::White() : Colors::Muted;
     _Lock->SetActive(!isAvailable);
 }
 

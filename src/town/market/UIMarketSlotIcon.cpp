@@ -97,11 +97,13 @@ void UIMarketSlotIcon::BuyItem() {
 
 void UIMarketSlotIcon::HandleClicked() {
     const TrinketItemData* trinket = TrinketOf(Item());
-    if (!trinket) return;
+    if (!trinket) return HideDescription();
     UIItemDescriptionPanel& description = UIMarketPanel::Instance()->ItemDescription();
     description.SetActive(true);
     description.Refresh(MakeShared<Trinket>(trinket), false, true);
-    description.Node().SetPosition(Node().WorldPoint(Top) + Vec2{Node().WorldBounds().Width(), -120});
+    const Rect slot = Node().WorldBounds();
+    const float aside = (slot.Width() + UIItemDescriptionPanel::BoxSize.X) / 2;
+    description.Node().SetPosition(slot.Center() + Vec2{slot.Center().X > 0 ? -aside : aside, 0});
 }
 
 } // namespace Vesk
