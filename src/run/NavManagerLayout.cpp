@@ -29,7 +29,7 @@ void NavManager::BuildLayout() {
 
 void NavManager::BuildVitals(Engine::Node& bar) {
     Picture(bar, Icon("hearts", "red")).Size(56).Anchor(Left, Spacing::Margin);
-    _Healthbar = Make<UIHealthBar>(bar, HealthBarMode::Health).Size(250, 36).Anchor(Left, 96);
+    _Healthbar = Make<UIHealthBar>(bar, HealthBarMode::Health).Size(236, 36).Anchor(Left, 96);
     CurrencyPill(bar, {Currency::Gold, Currency::AetherMat}, true).Anchor(Left, 376);
 }
 

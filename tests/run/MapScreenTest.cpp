@@ -5,6 +5,7 @@
 #include "core/settings/AdventureSettings.h"
 #include "core/settings/AreaEventSettings.h"
 #include "core/settings/WorldMapSettings.h"
+#include "rewards/events/NCEManager.h"
 #include "rewards/events/NonCombatEventCanvas.h"
 #include "run/map/MapCreatorConfiguration.h"
 #include "run/mapscreen/MapIconsManager.h"
@@ -154,7 +155,7 @@ TEST_F(MapScreenTest, TheMapCanBeLookedAtButNotUsedFromAnEvent) {
 
     Tap("MapButton");
     EXPECT_TRUE(IsHidden(MapManager::Instance()));
-    EXPECT_TRUE(IsShowing("NCEManager"));
+    EXPECT_TRUE(IsShown(NCEManager::Instance()));
 }
 
 TEST_F(MapScreenTest, TheSpyglassShowsAnyNodeButEntersOnlyTheNextOnes) {

@@ -141,6 +141,7 @@ TEST_F(RunTest, MarketBonusesAreSpentOnlyWithTheFirstCheckpoint) {
 }
 
 TEST_F(RunTest, DeepRushOpensWithItsRewards) {
+    for (const int id : {9001, 9002, 9003}) Content().Find<CardData>(id)->Rarity = Rarity::Epic;
     Profile().RushMode = true;
     Profile().CurrentDepth = 4;
     Profile().ActivatedIdols = {IdolType::Hunger, IdolType::Hunt, IdolType::Cruelty};

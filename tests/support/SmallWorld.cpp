@@ -53,6 +53,21 @@ NonCombatEventCanvas* DefineEvent(const std::string& name) {
     return &Content().Get<NonCombatEventCanvas>(name);
 }
 
+// They play no cards.
+void DefineHazards() {
+    WorldMapSettings& world = *Content().All<WorldMapSettings>().front();
+    const auto name = [](std::string term) { Localization::SetTerm(std::move(term), "Hazard"); };
+    for (const WeatherSettings& weather : world.WeatherSettings) {
+        for (const char* part : {"", "_Description"}) name(fmt::format("UI/Weather_{}{}", weather.WeatherType, part));
+    }
+    world.IdolSettings.clear();
+    for (int i = 0; i < IdolCount; ++i) {
+        const auto idol = IdolType(2 << i);
+        world.IdolSettings.push_back({.IdolType = idol, .IdolSprite = Sprite("vfx/flame")});
+        for (const char* part : {"Name", "Combat"}) name(fmt::format("UI Town/Shrine_Idol_{}_{}", idol, part));
+    }
+}
+
 std::string Describe(const MapNode& node) {
     std::string word = node.Type == MapType::Rest ? "rest" : "start";
     if (node.NodeEvent) word = node.NodeEvent->AssetName;
@@ -86,10 +101,7 @@ void Install(int events) {
         area->RestEvents = {&Content().Get<NonCombatEventCanvas>("camp")};
     }
 
-    auto& idols = Content().All<WorldMapSettings>().front()->IdolSettings;
-    idols.clear();
-    for (int i = 0; i < IdolCount; ++i)
-        idols.push_back({.IdolType = IdolType(2 << i), .IdolSprite = Sprite("vfx/flame")});
+    DefineHazards();
 }
 
 std::string DescribeMap() {
