@@ -1,10 +1,9 @@
-// What the rules assume of cards, monsters, heroes and items. A missing term or a placeholder without a value fails
+// What the rules assume of cards and monsters. A missing term or a placeholder without a value fails
 // these through the log.
+#include "combat/CardIds.h"
 #include "content/ContentCheck.h"
+#include "core/settings/GameplaySettings.h"
 #include "rules/combatants/EnemyStatBlock.h"
-#include "rules/combatants/PlayerStatBlock.h"
-#include "rules/items/Equipment.h"
-#include "rules/items/Trinket.h"
 
 using namespace Vesk;
 
@@ -20,6 +19,27 @@ bool NeedsItsCard(const CardEffect& line) {
     return line.Modifiers == EffectModifiers::ScalePerIdPlayed ||
            IsAnyOf(line.Mode, DrawID, UpgradeID, TransformID, TransformThis, TransformThisAndStay, TransformCard,
                    TransformCardKeepFlags);
+}
+
+// Whether the line runs while its card lies in the hand, when nobody aims it and no line runs before it.
+bool IsTriggered(const CardEffect& line) { return NameOf(line.Modifiers).starts_with("TriggerOn"); }
+
+bool HasLineTargeting(const CardData& card, EffectTargeting targeting) {
+    return std::ranges::count(card.Effects, targeting, &CardEffect::Targeting) > 0;
+}
+
+bool ActsWhenDrawn(const CardData& card) {
+    return card.Has(CardModifiers::PlayWhenDrawn) ||
+           std::ranges::count(card.Effects, EffectModifiers::WhenDrawn, &CardEffect::Modifiers) > 0;
+}
+
+std::vector<int> TreasuresAndCaches() {
+    std::vector<int> ids;
+    for (const CardIds::Hoard& hoard : {CardIds::Treasures, CardIds::Caches}) {
+        ids.insert(ids.end(), hoard.Common.begin(), hoard.Common.end());
+        ids.push_back(hoard.Rare);
+    }
+    return ids;
 }
 
 } // namespace
@@ -47,6 +67,71 @@ TEST_F(ContentCheck, EveryLineNamesWhatItsModeAndModifierRead) {
     }
 }
 
+TEST_F(ContentCheck, EveryLineCanFindItsTargets) {
+    using enum EffectTargeting;
+    for (const CardData* card : Content().All<CardData>()) {
+        SCOPED_TRACE(card->Origin);
+        EXPECT_TRUE(card->Effects.empty() || card->Effects.front().Targeting != Previous);
+        EXPECT_FALSE(HasLineTargeting(*card, Ranged) && HasLineTargeting(*card, AnyAlly)) << "a card is aimed once";
+        for (const CardEffect& line : card->Effects) {
+            EXPECT_FALSE(IsTriggered(line) && IsAnyOf(line.Targeting, Ranged, AnyAlly, Previous));
+            EXPECT_TRUE(line.Mode == EffectMode::Damage || !IsAnyOf(line.Targeting, MonstersDivide, AlliesDivide))
+                << "only damage can be divided";
+        }
+    }
+}
+
+TEST_F(ContentCheck, NoPoisonLineIsDoubled) {
+    using enum EffectModifiers;
+    for (const CardData* card : Content().All<CardData>()) {
+        for (const CardEffect& line : card->Effects) {
+            EXPECT_FALSE(line.AppliedEffect == AppliedEffectType::Poison &&
+                         IsAnyOf(line.Modifiers, EffectDoubleDamage, DoubleDamageEffectTarget))
+                << card->Origin << ": it would be doubled once as a status and again as damage";
+        }
+    }
+}
+
+TEST_F(ContentCheck, UpgradingACardOfTheCollectionShows) {
+    for (const auto& [id, card] : Catalogue().CardData) {
+        if (!card->IncludeInDeckbuilding || card->NoUpgrade()) continue;
+        EXPECT_TRUE(card->Cost != card->CostUpgraded || card->GetDescription() != card->GetDescription(nullptr, true))
+            << card->Origin;
+    }
+}
+
+TEST_F(ContentCheck, TheCardsThatTheRulesNameExist) {
+    using namespace CardIds;
+    std::vector<int> ids = TreasuresAndCaches();
+    ids.insert(ids.end(), ShufflePotions.begin(), ShufflePotions.end());
+    ids.insert(ids.end(), {Exhaustion, Treasure, Counterattack, DiscardReward, TurnMelee});
+    for (const int id : ids) EXPECT_TRUE(Catalogue().FindCard(id)) << id;
+
+    const GameplaySettings& settings = *GameplaySettings::Instance();
+    EXPECT_THAT(settings.ToolsCardData, testing::SizeIs(20));
+    for (const CardData* tool : settings.ToolsCardData) EXPECT_EQ(tool->CardType, CardType::Tool) << tool->Origin;
+    EXPECT_THAT(settings.CharredCardData, testing::SizeIs(testing::Ge(6)));
+    for (const CardData* card : settings.CharredCardData) EXPECT_TRUE(card->Has(CardModifiers::Charred));
+    for (const EnemyStatBlock* ally : {settings.AngrySpirit, settings.VoidSprite}) {
+        EXPECT_TRUE(ally && ally->Faction == Faction::Ally);
+    }
+}
+
+// An offer draws all its cards to show them, also those that the player then refuses.
+TEST_F(ContentCheck, NoOfferedCardActsWhenDrawn) {
+    using enum EffectMode;
+    std::vector<const CardData*> offered;
+    for (const int id : TreasuresAndCaches()) offered.push_back(Catalogue().CardData.at(id));
+    for (const CardData* card : Content().All<CardData>()) {
+        for (const CardEffect& line : card->Effects) {
+            if (IsAnyOf(line.Mode, CreateAndChoose, CreateAndChooseFree, CreateAndChooseFreeNoUpgrade)) {
+                offered.push_back(line.PrefabCard);
+            }
+        }
+    }
+    for (const CardData* card : offered) EXPECT_FALSE(ActsWhenDrawn(*card)) << card->Origin;
+}
+
 TEST_F(ContentCheck, EveryMonsterHasANameHealthAndMoves) {
     for (const EnemyStatBlock* monster : Content().All<EnemyStatBlock>()) {
         SCOPED_TRACE(monster->Origin);
@@ -54,23 +139,4 @@ TEST_F(ContentCheck, EveryMonsterHasANameHealthAndMoves) {
         EXPECT_GT(monster->StartingHealth, 0);
         EXPECT_FALSE(monster->GetCards(0, 1).empty());
     }
-}
-
-TEST_F(ContentCheck, EveryHeroHasItsTextsAndALegalStartingDeck) {
-    for (const auto& [character, hero] : Catalogue().HeroData) {
-        SCOPED_TRACE(hero->GetName());
-        EXPECT_NE(hero->CharacterDescriptionLocalized(), "");
-        EXPECT_NE(hero->CharacterPassive0Localized(), "");
-        EXPECT_GE(std::ssize(hero->GetCards()), SavedCardSet::MinDeckSize);
-    }
-}
-
-TEST_F(ContentCheck, EveryItemHasANameAndSaysWhatItDoes) {
-    const auto check = [](const InventoryItem& item) {
-        SCOPED_TRACE(item.GetItemData()->Origin);
-        EXPECT_NE(item.GetItemName(), "");
-        EXPECT_NE(item.GenerateItemStatsText(), "");
-    };
-    for (const auto& [id, data] : Catalogue().EquipmentData) check(Equipment(data));
-    for (const auto& [id, data] : Catalogue().TrinketData) check(Trinket(data));
 }

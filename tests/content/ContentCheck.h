@@ -2,8 +2,11 @@
 // not load fails every one of them, through the log.
 #pragma once
 
+#include <map>
 #include <string_view>
+#include <vector>
 
+#include "rules/items/BonusAttribute.h"
 #include "support/CoreFixture.h"
 
 class ContentCheck : public CoreFixture {
@@ -11,4 +14,9 @@ protected:
     static void ExpectTerm(std::string_view term) {
         EXPECT_TRUE(Engine::Localization::Find(term)) << "there is no term " << term;
     }
+
+    // With those of every tier.
+    static std::map<int, std::vector<Vesk::BonusAttribute>> BonusesByItem();
+    // Of all items, heroes and their levels.
+    static std::vector<Vesk::BonusAttribute> EveryBonus();
 };

@@ -105,3 +105,21 @@ TEST_F(ContentCheck, CardBackZeroIsFree) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->UnlockCondition, CardBackUnlockCondition::Default);
 }
+
+TEST_F(ContentCheck, TheStatusesThatTheTurnCycleNamesTickWhenItExpects) {
+    using enum AppliedEffectType;
+    using enum AppliedEffectTickDownTiming;
+    const auto row = [](AppliedEffectType status) { return AppliedEffectSettings::GetData(status); };
+    for (const auto status : {Frozen, Burn, Bleed, ArcaneLeak, Decay, Berserk}) {
+        EXPECT_EQ(row(status).Timing, EndOfTurn) << NameOf(status);
+    }
+    for (const auto status : {Wits, ManaBoost, Evasion}) EXPECT_EQ(row(status).Timing, StartOfTurn) << NameOf(status);
+    for (const auto status : RealMembersOf<AppliedEffectType>()) {
+        EXPECT_TRUE(row(status).Timing != Both || row(status).TickDownSpeed == TickDownSpeed::Zero)
+            << NameOf(status) << " would never tick";
+    }
+    for (const auto stance : {SpellStance, StrikeStance, StanceSun, StanceMoon, StanceStars}) {
+        EXPECT_NE(row(stance).EffectTag, AppliedEffectTag::Buff) << NameOf(stance);
+    }
+    EXPECT_FALSE(row(Berserk).CanBeDecreased);
+}
