@@ -1,10 +1,10 @@
 #include "rewards/Scenery.h"
 
 #include "core/settings/GameplayEventSettings.h"
-#include "engine/animation/Clip.h"
 #include "engine/ui/ParticleSystem.h"
 #include "run/GameplayCoordinator.h"
 #include "ui/toolkit/Theme.h"
+#include "ui/toolkit/effects/Motions.h"
 
 namespace Vesk {
 
@@ -24,13 +24,10 @@ void AreaBackdrop::LateUpdate() {
 }
 
 Widget<Node> Sunburst(Parent parent, Color color, float size) {
-    constexpr float SecondsPerTurn = 60;
+    constexpr float DegreesPerSecond = 6;
     auto burst = Box(parent, "Sunburst").Size(size).OutsideLayout();
     Glow(burst, color.WithAlpha(color.A * 0.7f), size * 0.85f);
-    auto rays = Picture(burst, Sprite("rewards/rays")).Fill().Tint(color);
-    auto player = rays.Add<ClipPlayer>();
-    player->Define("Turn", SecondsPerTurn).Rotation(rays, {{0, 0}, {SecondsPerTurn, -360, Ease::Linear}}).Looping();
-    player->PlaysOnEnable = true;
+    Picture(burst, Sprite("rewards/rays")).Fill().Tint(color).With<Spinner>(-DegreesPerSecond);
     return burst;
 }
 

@@ -18,6 +18,7 @@ TEST_F(TownHubTest, TheGuildAndTheShrineAreLockedAtFirst) {
     }
     Hover("Shrine");
     RunFor(0.6f);
+    EXPECT_THAT(ShownText(), testing::HasSubstr("unseals it"));
     Look("town-new");
 }
 

@@ -23,18 +23,12 @@ constexpr Vec2 GatePosition{500, 40};
 constexpr float MenuWidth = 400;
 constexpr float CreditsSeconds = 30;
 
-void Spin(Widget<Image> picture, float secondsPerTurn) {
-    auto player = picture.Add<ClipPlayer>();
-    player->Define("Spin", secondsPerTurn).Rotation(picture, {{0, 0}, {secondsPerTurn, 360, Ease::Linear}}).Looping();
-    player->PlaysOnEnable = true;
-}
-
 void BuildGate(Parent scenery) {
     auto gate = Box(scenery, "Gate").At(GatePosition);
     Glow(gate, Colors::Teal.WithAlpha(0.55f), 1100);
     Picture(gate, Sprite("title/gate-depths"));
-    Spin(Picture(gate, Sprite("title/gate-swirl")), 22);
-    Spin(Picture(gate, Sprite("title/gate-swirl")).Scale(0.62f).Alpha(0.8f), 12);
+    Picture(gate, Sprite("title/gate-swirl")).With<Spinner>(16);
+    Picture(gate, Sprite("title/gate-swirl")).Scale(0.62f).Alpha(0.8f).With<Spinner>(30);
     Glow(gate, Colors::Parchment, 260)
         .With<FadeInAndOut>(FadeInAndOut::Settings{.Frequency = 1.4f, .DimAmplitude = 0.4f});
 }

@@ -29,18 +29,12 @@ constexpr std::pair<Building, Vec2> Plots[]{
     {Building::Market, {395, -215}},     {Building::Board, {700, -440}},
 };
 
-void Swirl(Widget<Image> picture, float secondsPerTurn) {
-    auto player = picture.Add<ClipPlayer>();
-    player->Define("Swirl", secondsPerTurn).Rotation(picture, {{0, 0}, {secondsPerTurn, -360, Ease::Linear}}).Looping();
-    player->PlaysOnEnable = true;
-}
-
 void BuildPortal(Parent street) {
     auto portal = Box(street, "Portal").At(PortalEye);
     PulsingGlow(portal, Colors::Teal.WithAlpha(0.6f), 1000);
     Picture(portal, Sprite("town/portal/depths"));
-    Swirl(Picture(portal, Sprite("town/portal/swirl")), 14);
-    Swirl(Picture(portal, Sprite("town/portal/swirl")).Scale(0.6f), 7);
+    Picture(portal, Sprite("town/portal/swirl")).With<Spinner>(-26);
+    Picture(portal, Sprite("town/portal/swirl")).Scale(0.6f).With<Spinner>(-52);
     PulsingGlow(portal, Colors::Parchment, 170);
     Picture(portal, Sprite("town/portal/ring")).At(0, -20);
     for (const Vec2 place : {Vec2{-190, 205}, Vec2{200, 180}, Vec2{0, 285}}) {

@@ -68,7 +68,12 @@ void UITownBuildingButton::BuildLayout() {
 
     auto sign = Pill(button).Size(220, 58).Anchor(Bottom, 0, -46);
     Heading(sign, term).Fill({.Left = 24, .Right = 24}).Tint(Colors::Parchment)->Style.Size = 30;
-    _Lock = Picture(sign, Icon("padlock", "iron")).Size(56).Anchor(Left, -26, 4);
+    // The button does not answer while it is locked, so the lock tells why.
+    auto lock = Pressable(*this, "Lock").Fill().Z(1);
+    lock->Clip = AudioClip("effects/error");
+    Tooltip(lock, term + "_Hint", term);
+    Picture(lock->Face, Icon("padlock", "iron")).Size(56).Anchor(Bottom, -106, -42);
+    _Lock = lock;
     _CompletedMark = Picture(sign, Sprite("ui/tick")).Named("CompletedMark").Size(60).Anchor(Left, -22, 10);
     _Particles = Sparkles(*this, picture.Size() * 0.8f).Named("Attention");
     Badge(_Particles).Anchor(Center, 104, -picture.Size().Y / 2 + 6);

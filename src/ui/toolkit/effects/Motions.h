@@ -34,6 +34,18 @@ private:
     float _ShakingTimer = 0;
 };
 
+/// Turns for ever, counter-clockwise.
+class Spinner : public Component {
+public:
+    explicit Spinner(float degreesPerSecond) : _Speed(degreesPerSecond) {}
+
+protected:
+    void Update() override { Node().Rotation = std::fmod(Node().Rotation + _Speed * Time::Delta(), 360.0f); }
+
+private:
+    float _Speed;
+};
+
 /// Swings about its pivot, by `amplitude` degrees.
 class UILanternSwinger : public Component, public IHideableElement {
 public:
