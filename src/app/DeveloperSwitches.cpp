@@ -7,11 +7,12 @@
 #include "core/settings/ProgressionSettings.h"
 #include "rewards/RunInventory.h"
 #include "rules/cards/CardData.h"
-#include "town/shrine/UIShrinePanel.h"
-#include "town/quests/UIQuestPanel.h"
-#include "town/market/UIMarketPanel.h"
 #include "run/NavManager.h"
+#include "run/portal/UIPortalMapRings.h"
+#include "town/market/UIMarketPanel.h"
 #include "town/quests/QuestManager.h"
+#include "town/quests/UIQuestPanel.h"
+#include "town/shrine/UIShrinePanel.h"
 
 namespace Vesk {
 
@@ -89,6 +90,11 @@ void GiveLuckyCharms() {
     NavManager::Instance()->RefreshMarketItems();
 }
 
+void RerollPortal(SaveData& profile) {
+    if (profile.PortalMapData) profile.PortalMapData->PortalMapSeed = -1;
+    if (const auto& portal = UIPortalMapRings::Instance()) portal->Debug_Reshow();
+}
+
 void CompleteEveryAdventure(SaveData& profile) {
     for (int type = 1; type < Index(AdventureType::COUNT); ++type) {
         profile.CompletedAdventures.push_back(AdventureType(type));
@@ -129,6 +135,7 @@ void DeveloperSwitches::Apply() {
     if (SetConsecutiveWins >= 0)
         profile.ConsecutiveD4Wins = std::min(std::exchange(SetConsecutiveWins, -1), MaxWinStreak);
     if (Take(RerollMarket)) RerollOffers(profile);
+    if (Take(RerollMapPortal)) RerollPortal(profile);
     if (Take(ManyLuckyCharms)) GiveLuckyCharms();
     if (SetAllCurrencies > 0) profile.Gold() = profile.Gems() = profile.Aether() = std::exchange(SetAllCurrencies, 0);
     if (Take(ResetAdventures)) profile.CompletedAdventures.clear();

@@ -14,6 +14,7 @@ struct DeveloperSwitches {
     bool UnlockAllCards = false;
     int SetConsecutiveWins = -1;
     bool RerollMarket = false;
+    bool RerollMapPortal = false;
     bool ManyLuckyCharms = false;
     int SetAllCurrencies = 0;
     bool ResetAdventures = false;
