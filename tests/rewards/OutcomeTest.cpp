@@ -223,6 +223,22 @@ TEST_F(OutcomeTest, WithNoSlotFreeTheItemInTheFireIsGivenUp) {
     }
 }
 
+TEST_F(OutcomeTest, ALoneItemInTheWayIsSwappedWithoutDragging) {
+    LoadContent("equipment = [{ id = 9104, title = 'Cloak', type = 'Outfit', icon = 'vfx/star' }]");
+    ResourcesManager::Instance()->Reset();
+    MetaInventory::Instance()->LoadAllItems();
+    for (const int outfit : {Coat, 9104}) {
+        Reward(fmt::format("item = {}, currency = 'Low'", outfit));
+        Choose("TakeItem0");
+    }
+    Screenshot("swap-outfit");
+    Click(Rewards().MultiSwapVisualRefs.ReplaceButton);
+    RunFor(0.5f);
+    EXPECT_EQ(Inventory().Equipments[ItemSlot::Outfit], Item(Coat));
+    Click(Rewards().MultiSwapVisualRefs.ContinueButton);
+    EXPECT_EQ(Inventory().Equipments[ItemSlot::Outfit], Item(9104));
+}
+
 TEST_F(OutcomeTest, IdolRewardsSpendTheirPointsOnDifferentThingsThatAreOfUse) {
     Inventory().AddAttributeBonus(AttributeType::DebuffEffectsSelf, -10);
     Inventory().AddAttributeBonus(AttributeType::MaxHandSize, 6);

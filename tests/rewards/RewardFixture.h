@@ -19,7 +19,7 @@ protected:
     // The pool has six cards of each kind, with the ids from these up.
     static constexpr int Commons = 9300, Rares = 9310, Epics = 9320, CommonMana = 9330, RareMana = 9340;
     static constexpr int Legendary = 9350, MonsterCard = 9351, IdolCard = 9352, WeatherCard = 9353;
-    static constexpr int Coat = 9101, Ring = 9102, Band = 9103, Charm = 9201, Fang = 9202, Bell = 9203;
+    static constexpr int Coat = 9101, Charm = 9201, Fang = 9202, Bell = 9203;
 
     RewardFixture();
 

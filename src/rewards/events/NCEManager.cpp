@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/SceneCoordinator.h"
+#include "app/audio/AudioManager.h"
 #include "app/tutorials/TutorialManager.h"
 #include "core/ExtensionMethods.h"
 #include "core/Utils.h"
@@ -90,6 +91,7 @@ void NCEManager::StartNCE(const IAbstractEvent* nce, int seed) {
     ImageEvent->SetActive(false);
     _NCEStuffAppearAnimation->Get(FadeInClip).Speed = 1;
     _NCEStuffAppearAnimation->Restart(FadeInClip);
+    PlayUISound(AudioClip("effects/event"));
     ShowMainData();
 }
 

@@ -26,6 +26,7 @@ NCEChoiceListItem ChoiceRow(Parent column, std::string name, Sprite skin, Action
     button->Label->Style.Size = 30;
     button->Label->Style.Align = Left;
     button->Label->Color = Colors::Parchment;
+    button->Clip = AudioClip("effects/page-turn");
     PopsIn(button);
     return {button, button->Label, button};
 }

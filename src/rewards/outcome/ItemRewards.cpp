@@ -1,4 +1,5 @@
 // Energy, the offers of items that a full bar earns, and the swap that makes room for one.
+#include "app/audio/AudioManager.h"
 #include "core/ExtensionMethods.h"
 #include "core/profile/SaveData.h"
 #include "core/profile/SaveLoad.h"
@@ -155,6 +156,7 @@ void OutcomeManager::MultiSwapHideDiscard() {
 }
 
 void OutcomeManager::EquipNewItem() {
+    PlayUISound(AudioClip("effects/item-equip"));
     RunInventory& run = *RunInventory::Instance();
     if (const EquipmentPtr equipment = std::dynamic_pointer_cast<Equipment>(_NewItemReward)) {
         run.EquipEquipment(equipment, SlotsFor(*equipment).at(_TargetSlot));

@@ -42,6 +42,7 @@ Widget<NativeTouchButton> RerollButton(Parent row, Action onClick) {
     Picture(button->Face, UISettings::Instance()->MarketItemsSprites[MarketItem::Reroller])
         .Size(52)
         .Anchor(Left, 20, 3);
+    button->Clip = AudioClip("effects/card-shuffle");
     Tooltip(button, "UI/Outcome_UI_RerollTip");
     return button;
 }
@@ -90,6 +91,7 @@ void BuildCardPrize(OutcomeManager& screen, Parent row) {
         auto back = Make<Image>(fan).Size(UIDraggableCard::CardSize * 0.82f).At(side * 56, -12 * side * side);
         back.Rotate(side * -12).With<UICardBack>();
     }
+    button->Clip = AudioClip("effects/card-flip");
     refs.ChooseCardButton = button;
     refs.ChooseCardText = Heading(button->Face).Size(370, 56).Anchor(Bottom, 0, 26);
 }
@@ -105,11 +107,13 @@ void BuildItemPrize(OutcomeManager& screen, Parent row) {
 
     auto button = Pressable(prize, "ChooseItem", [&screen] { screen.ShowChooseItem(); }).Fill({.Bottom = 130});
     refs.ChooseItemIcon_3 = Picture(button->Face, Sprite("rewards/chest-open")).At(0, 8).With<Hover>(5.0f, 2.0f);
-    Heading(button->Face, "UI/Outcome_UI_OpenChest").Size(370, 48).Anchor(Bottom, 0, -10);
+    Heading(button->Face, "UI/Outcome_UI_OpenChest").Size(370, 48).Anchor(Bottom, 0, -6);
+    button->Clip = AudioClip("effects/chest");
     refs.ChooseItemButton = button;
 
+    Pill(prize).Size(340, 56).Anchor(Bottom, 0, 63);
     refs.EnergyBar = Make<UIHealthBar>(prize, HealthBarMode::Energy).Size(320, 38).Anchor(Bottom, 0, 72);
-    refs.EnergyText = Number(prize, 30).Size(340, 44).Anchor(Bottom, 0, 20).Tint(Colors::Gold);
+    refs.EnergyText = Number(prize, 30).Size(340, 44).Anchor(Bottom, 0, 14).Tint(Colors::Gold);
 }
 
 void BuildIdolRows(OutcomeRecapMainVisualReferences& refs, Parent list) {
@@ -222,7 +226,7 @@ void BuildCardPage(OutcomeManager& screen) {
     auto offer = Box(page, "Offer").At(0, -10).Scale(OfferedCardScale).Row(48).FitContent();
     for (int i = 0; i < CardSlots; ++i) {
         auto slot = Box(offer, fmt::format("Card{}", i)).Size(UIDraggableCard::CardSize);
-        slot.With<NativeTouchButton>([&screen, i] { screen.CardChoice(i); });
+        slot.Add<NativeTouchButton>([&screen, i] { screen.CardChoice(i); })->Clip = AudioClip("effects/card-pick");
         refs.MonsterBorders.push_back(
             SpecialBorder(slot, Colors::Bad, Icon("fangs", "red"), "UI/Outcome_UI_MonsterCard"));
         refs.WeatherBorders.push_back(

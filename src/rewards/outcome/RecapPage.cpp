@@ -1,4 +1,5 @@
 // The reward screen's main page. It is shown again after every pick, and grants each thing the first time only.
+#include "app/audio/AudioManager.h"
 #include "core/ExtensionMethods.h"
 #include "core/profile/SaveData.h"
 #include "core/profile/SaveLoad.h"
@@ -64,7 +65,8 @@ void OutcomeManager::ShowRecapPage(bool refreshCurrency) {
 
     if (refreshCurrency) RefreshCurrencyRewards();
     page.CurrencyGroup->SetActive(_AnyActiveCurrencies);
-    if (!showsAnything && !_AnyActiveCurrencies) MainContinue();
+    if (!showsAnything && !_AnyActiveCurrencies) return MainContinue();
+    if (refreshCurrency) PlayUISound(AudioClip(_AnyActiveCurrencies ? "effects/coins" : "effects/reward"));
 }
 
 bool OutcomeManager::ShowIdolRows() {

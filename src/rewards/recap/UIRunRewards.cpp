@@ -31,8 +31,7 @@ constexpr int PacksForFirstRun = 2;
 constexpr int StreakDepth = 4;
 constexpr int PlainStreak = 2; // it grows one longer only under more idols than that
 constexpr float ShahruOffset = -133;
-constexpr float BarStep = 1.0f / 60;
-constexpr float BarSpeed = 0.5f;
+constexpr float BarSeconds = 2;
 constexpr float FanfareVolume = 1.5f;
 
 constexpr int DeckEditingLevel = 2;
@@ -126,12 +125,12 @@ void UIRunRewards::RefreshLevels(int expGained) {
 }
 
 Routine UIRunRewards::RefreshExpGained(float startingExp, float endExp, float maxExp) {
-    for (float progress = 0;; progress += BarStep * BarSpeed) {
+    for (float progress = 0;; progress += Time::Delta() / BarSeconds) {
         const float shown = progress < 1 ? SmoothStep(startingExp, endExp, progress) : endExp;
         if (shown >= maxExp) break;
         ShowBar(shown / maxExp, Format("{0} / {1}", RoundToInt(shown), RoundToInt(maxExp)));
         if (shown >= endExp) co_return;
-        co_await Wait(BarStep);
+        co_await NextFrame();
     }
     ShowBar(1, Translate("UI/Recap_LevelUp"));
     ShowLevelUp();
