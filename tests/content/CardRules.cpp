@@ -117,6 +117,26 @@ TEST_F(ContentCheck, TheCardsThatTheRulesNameExist) {
     }
 }
 
+TEST_F(ContentCheck, EveryStatThatCreatesAHerosCardFindsIt) {
+    using enum AttributeType;
+    const std::map<AttributeType, int> cards{
+        {CreateBloodBurst, CardIds::BloodBurst}, {CreateSmokeBombOnFirstTurn, CardIds::SmokeBomb},
+        {CreateCannonCard, CardIds::Cannon},     {CannonCreatedOnBlock, CardIds::Cannon},
+        {EnergyGainedOnBlock, CardIds::Energy},  {EnergyGainedAt0Mana, CardIds::Energy},
+    };
+    for (const BonusAttribute& bonus : EveryBonus()) {
+        const auto card = cards.find(bonus.AttributeType);
+        EXPECT_TRUE(card == cards.end() || Catalogue().FindCard(card->second)) << NameOf(bonus.AttributeType);
+    }
+}
+
+TEST_F(ContentCheck, NoAstralCardOffersAnother) {
+    for (const int id : {1815, 1816, 1817, 1818, 1819, 1820, 1822, 1823, 1824}) {
+        const CardData* card = Catalogue().FindCard(id);
+        EXPECT_TRUE(!card || std::ranges::count(card->Effects, EffectMode::CreateAstral, &CardEffect::Mode) == 0) << id;
+    }
+}
+
 // An offer draws all its cards to show them, also those that the player then refuses.
 TEST_F(ContentCheck, NoOfferedCardActsWhenDrawn) {
     using enum EffectMode;
