@@ -136,7 +136,7 @@ void CombatManager::BuildManaAndPiles() {
     Picture(fatigue->Face, Sprite("combat/disc")).Fill().Tint(Colors::PanelBottom);
     Picture(fatigue->Face, Sprite("combat/ring")).Fill().Tint(Colors::Rim.WithAlpha(0.6f));
     Picture(fatigue->Face, Icon("night-sleep", "shadow")).Fill(15);
-    _FatigueCircleImage = Picture(fatigue->Face).Fill();
+    _FatigueCircleImage = Picture(fatigue->Face).Named("FatigueCircle").Fill();
     _FatigueCircleImage->Fill = FillMethod::Clockwise;
     _FatigueCount = Number(fatigue->Face, 30).Fill();
     _FatigueTooltip = WrittenTooltip(fatigue, Bottom);
@@ -148,6 +148,7 @@ void CombatManager::BuildTurnButtons() {
     const auto endTurn = Box(place, "EndTurn").Fill().Inactive();
     _EndTurnButton = endTurn;
     _EndOfTurnGlow = Glow(endTurn, Colors::Gold)
+                         .Named("EndOfTurnGlow")
                          .Size(520, 280)
                          .With<FadeInAndOut>(FadeInAndOut::Settings{.Frequency = 3, .DimAmplitude = 0.5f})
                          .Inactive();

@@ -105,10 +105,13 @@ void FightTest::PrepareFight(const FightSetup& setup) {
     run.CurrentDeck.assign(_Cards.begin(), _Cards.begin() + std::ssize(setup.Hand));
 }
 
+CombatEvent& FightTest::Encounter() { return Content().Get<CombatEvent>(EncounterName); }
+
 void FightTest::BeginFight() {
-    CombatEvent& encounter = Content().Get<CombatEvent>(EncounterName);
+    CombatEvent& encounter = Encounter();
     const WorldMapSettings& world = *WorldMapSettings::Instance();
     encounter.WeatherData = world.FindWeather(_Setup.Weather);
+    encounter.IdolData.clear();
     for (const IdolType idol : _Setup.Idols) encounter.IdolData.push_back(world.FindIdol(idol));
 
     const int seed = _Setup.Seed;
@@ -117,14 +120,16 @@ void FightTest::BeginFight() {
     ShowCenterScreen(Combat());
     Combat().Initialize(&encounter, seed, seed + 1, seed + 2, seed + 3);
 
-    // Laid under the shuffled hand, so that the test knows the order of its draws.
-    Hero()->Deck.insert(Hero()->Deck.end(), _Cards.begin() + std::ssize(_Setup.Hand), _Cards.end());
     _Monsters.clear();
     const auto combatants = Combat().BattlefieldPositions->IterateNotPlayer().Entities();
     for (const auto& [stats, position] : encounter.IterateEnemies()) {
         const auto placed = std::ranges::find(combatants, static_cast<const void*>(stats), &Entity::Stats);
         _Monsters.push_back(placed == combatants.end() ? nullptr : *placed);
     }
+
+    // Laid under the hand once that has been shuffled and given its share of Mana, so that the test knows its draws.
+    RunUntil([&] { return _Setup.Hand.empty() || Hero()->IsDrawingCards() || WaitsForPlayer(); });
+    Hero()->Deck.insert(Hero()->Deck.end(), _Cards.begin() + std::ssize(_Setup.Hand), _Cards.end());
     Settle();
 }
 

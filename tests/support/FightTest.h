@@ -49,11 +49,12 @@ protected:
     void LoadContent(std::string_view toml);
     // Sets the fight up in a new scene, and settles.
     void StartFight(const FightSetup& setup);
-    // The same in two steps, for a test that equips the hero in between.
+    // The same in two steps, for a test that equips the hero in between. BeginFight also starts a rematch.
     void PrepareFight(const FightSetup& setup);
     void BeginFight();
 
     static CombatManager& Combat() { return *CombatManager::Instance(); }
+    static CombatEvent& Encounter();
     static const Shared<PlayerEntity>& Hero() { return Combat().Player; }
     // By their place in the setup, wherever they are now.
     const EntityPtr& Monster(int index) const { return _Monsters.at(index); }

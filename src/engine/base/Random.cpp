@@ -4,6 +4,8 @@
 #include <random>
 #include <utility>
 
+#include "engine/base/CosmeticRandom.h"
+
 namespace Engine {
 namespace {
 
@@ -19,6 +21,13 @@ int Subtract(int a, int b) {
 }
 
 int Following(int index) { return index % WordCount + 1; }
+
+SeededRandom FreshStream() { return SeededRandom(int(std::random_device()() >> 1)); }
+
+SeededRandom& CosmeticStream() {
+    static SeededRandom stream = FreshStream();
+    return stream;
+}
 
 } // namespace
 
@@ -52,11 +61,11 @@ int SeededRandom::Next(int min, int limit) {
 namespace Random {
 
 SeededRandom& Stream() {
-    static SeededRandom stream(int(std::random_device()() >> 1));
+    static SeededRandom stream = FreshStream();
     return stream;
 }
 
-void Seed(int seed) { Stream() = SeededRandom(seed); }
+void Seed(int seed) { Stream() = CosmeticStream() = SeededRandom(seed); }
 int Range(int min, int limit) { return Stream().Next(min, limit); }
 float Range(float min, float max) { return Lerp(min, max, Value()); }
 float Value() { return float(Stream().NextDouble()); }
@@ -67,4 +76,13 @@ Vec2 InsideUnitCircle() {
 }
 
 } // namespace Random
+
+namespace CosmeticRandom {
+
+int Range(int min, int limit) { return CosmeticStream().Next(min, limit); }
+float Range(float min, float max) { return Lerp(min, max, Value()); }
+float Value() { return float(CosmeticStream().NextDouble()); }
+bool FlipCoin() { return Range(0, 2) == 1; }
+
+} // namespace CosmeticRandom
 } // namespace Engine

@@ -124,8 +124,8 @@ bool BattlefieldPositions::HasAllies() const { return FindFirstTarget(Faction::A
 bool BattlefieldPositions::FindMonsterWithRebirth() const {
     return FirstThat(_DynamicEntities, [](const UIEntity& view) {
                const auto& entity = view.Entity;
-               return entity && (entity->HasSummonDeathTrigger ||
-                                 (entity->IsMonster() && entity->HasEffect(AppliedEffectType::Rebirth)));
+               return entity && entity->IsMonster() &&
+                      (entity->HasSummonDeathTrigger || entity->HasEffect(AppliedEffectType::Rebirth));
            }) != nullptr;
 }
 

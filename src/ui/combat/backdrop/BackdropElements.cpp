@@ -2,6 +2,7 @@
 
 #include "core/ExtensionMethods.h"
 #include "core/Utils.h"
+#include "engine/base/CosmeticRandom.h"
 #include "engine/base/Reset.h"
 #include "engine/ui/ParticleSystem.h"
 #include "run/GameplayCoordinator.h"
@@ -25,7 +26,7 @@ constexpr float SwayDegrees = 3.5f;
 } // namespace
 
 void RandomSelectorAtStart::OnDisplayed() {
-    const int count = Random::Range(_MinNumberActive, _MaxNumberActive + 1);
+    const int count = CosmeticRandom::Range(_MinNumberActive, _MaxNumberActive + 1);
     Shuffle(_RandomObjects);
     for (int i = 0; i < std::ssize(_RandomObjects); ++i) _RandomObjects[i]->SetActive(i < count);
 }
@@ -46,8 +47,8 @@ void UIFogLayer::OnDisplayed() {
     for (std::size_t i = 0; i < FogImages.size(); ++i) {
         FogImages[i]->SetActive(thickness > float(i) / float(FogImages.size()));
     }
-    if (layer >= FirstCreatureLayer && Random::Range(0, 100) < CreaturePercent) {
-        StartRoutine(ShowCreatureAfter(Random::Range(10.0f, 30.0f)));
+    if (layer >= FirstCreatureLayer && CosmeticRandom::Range(0, 100) < CreaturePercent) {
+        StartRoutine(ShowCreatureAfter(CosmeticRandom::Range(10.0f, 30.0f)));
     }
 }
 
@@ -62,9 +63,10 @@ Routine UIFogLayer::ShowCreatureAfter(float seconds) {
 }
 
 void UICloudMovement::OnDisplayed() {
-    if (!cloudsGoRight) cloudsGoRight = Utils::FlipCoin();
-    Node().AnchoredPosition.X = Random::Range(-CloudRange, CloudRange);
-    _Velocity = _Speed * (1 + Random::Range(-1.0f, 1.0f) * CloudSpeedVariation) * (*cloudsGoRight ? 1.0f : -1.0f);
+    if (!cloudsGoRight) cloudsGoRight = CosmeticRandom::FlipCoin();
+    Node().AnchoredPosition.X = CosmeticRandom::Range(-CloudRange, CloudRange);
+    _Velocity =
+        _Speed * (1 + CosmeticRandom::Range(-1.0f, 1.0f) * CloudSpeedVariation) * (*cloudsGoRight ? 1.0f : -1.0f);
 }
 
 void UICloudMovement::Update() {

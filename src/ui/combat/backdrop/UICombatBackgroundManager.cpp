@@ -4,6 +4,7 @@
 #include "core/ExtensionMethods.h"
 #include "core/content/ContentLibrary.h"
 #include "core/settings/GameplayEventSettings.h"
+#include "engine/base/CosmeticRandom.h"
 #include "engine/scene/Screen.h"
 #include "run/GameplayCoordinator.h"
 #include "ui/combat/backdrop/BackdropData.h"
@@ -91,7 +92,7 @@ auto UICombatBackgroundManager::LayersOf(int variant) const -> Nodes {
 }
 
 void UICombatBackgroundManager::DisplayBackgroundAtRandom() {
-    _CurrentLayer = Random::Range(0, int(_BackLayers.size()));
+    _CurrentLayer = CosmeticRandom::Range(0, int(_BackLayers.size()));
     for (int variant = 0; variant < std::ssize(_BackLayers); ++variant) {
         for (const auto& layer : LayersOf(variant)) layer->SetActive(variant == _CurrentLayer);
     }

@@ -3,6 +3,7 @@
 #include "core/settings/AudioSettings.h"
 #include "engine/animation/Clip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/CosmeticRandom.h"
 #include "rules/cards/Card.h"
 #include "rules/combatants/Entity.h"
 #include "ui/combat/cards/UIDraggableCard.h"
@@ -41,8 +42,8 @@ void UIDraggableCard::PlayRemovedAnimation(bool wasPlayed, bool moveUp) {
     _Animation->Play("RemoveCard");
     if (moveUp) {
         DesiredPosition = AboveTheHand;
-        DesiredPosition.X += Random::Range(-RemovalScatter.X, RemovalScatter.X);
-        DesiredPosition.Y += Random::Range(-RemovalScatter.Y, RemovalScatter.Y);
+        DesiredPosition.X += CosmeticRandom::Range(-RemovalScatter.X, RemovalScatter.X);
+        DesiredPosition.Y += CosmeticRandom::Range(-RemovalScatter.Y, RemovalScatter.Y);
     }
 
     const EntityPtr owner = wasPlayed ? _CurrentCard->Owner() : nullptr;

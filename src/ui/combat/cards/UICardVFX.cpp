@@ -3,6 +3,7 @@
 #include "app/audio/AudioSourceVolumeAdjuster.h"
 #include "core/content/ContentLibrary.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/CosmeticRandom.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Widget.h"
 #include "ui/combat/cards/CardVFXData.h"
@@ -30,7 +31,8 @@ void UICardVFX::BuildLayout() {
 
 void UICardVFX::Play(AudioClip overrideAudioClip) {
     const auto& clips = _Data->Clips;
-    _Audio->Clip = overrideAudioClip || clips.empty() ? overrideAudioClip : clips[Random::Range(0, int(clips.size()))];
+    _Audio->Clip =
+        overrideAudioClip || clips.empty() ? overrideAudioClip : clips[CosmeticRandom::Range(0, int(clips.size()))];
     _HideTimer = 0;
     if (_Audio->Clip) {
         _Audio->PlayDelayed(_Data->Delay);

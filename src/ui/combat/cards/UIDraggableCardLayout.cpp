@@ -1,7 +1,7 @@
 #include "app/audio/AudioSourceVolumeAdjuster.h"
-#include "core/Utils.h"
 #include "engine/animation/Clip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/CosmeticRandom.h"
 #include "engine/ui/ParticleSystem.h"
 #include "town/decks/UIDeckEditor.h"
 #include "ui/combat/cards/UICardBack.h"
@@ -67,8 +67,8 @@ void UIDraggableCard::BuildFront(Engine::Node& body) {
     _CharredCardImage = Sheet(front, "card/charred").Inactive();
     _FrozenCardImage = Sheet(front, "card/frozen").Inactive();
     Vec2& frostMirror = _FrozenCardImage->Node().Scale; // so that a frozen hand does not look stamped
-    if (Utils::FlipCoin()) frostMirror.X = -1;
-    if (Utils::FlipCoin()) frostMirror.Y = -1;
+    if (CosmeticRandom::FlipCoin()) frostMirror.X = -1;
+    if (CosmeticRandom::FlipCoin()) frostMirror.Y = -1;
     _StasisCardImage = Sheet(front, "card/stasis").Inactive();
     _TemporaryHighlightImage = Sheet(front, "card/temporary").Inactive();
 

@@ -5,6 +5,7 @@
 #include "core/profile/SaveLoad.h"
 #include "core/settings/UISettings.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/CosmeticRandom.h"
 #include "engine/ui/Widget.h"
 #include "rules/combatants/EnemyStatBlock.h"
 #include "rules/combatants/PlayerEntity.h"
@@ -26,17 +27,17 @@ int ChooseVariant(const EnemyStatBlock& stats, int position) {
     const int count = stats.PossibleSpritesCount();
     switch (stats.SpriteMode) {
         case SpriteMode::Random:
-        case SpriteMode::Corruption: return Random::Range(0, count);
+        case SpriteMode::Corruption: return CosmeticRandom::Range(0, count);
         case SpriteMode::PerPosition: return std::max(0, std::min(position, count - 1));
-        case SpriteMode::RandomPhase: return Random::Range(0, count / 2);
+        case SpriteMode::RandomPhase: return CosmeticRandom::Range(0, count / 2);
         default: return 0;
     }
 }
 
 // Corruption creeps over a monster in the second half of a map.
 float CorruptionAt(int layer) {
-    const float firstLayer = Random::Range(4.0f, 5.0f);
-    const float layersToFull = Random::Range(5.0f, 7.0f);
+    const float firstLayer = CosmeticRandom::Range(4.0f, 5.0f);
+    const float layersToFull = CosmeticRandom::Range(5.0f, 7.0f);
     return Clamp01((float(layer) - firstLayer) / layersToFull);
 }
 
@@ -85,7 +86,7 @@ void UIEntitySpriteController::BuildLayout() {
     _Audio->Loops = true;
 }
 
-void UIEntitySpriteController::Start() { _BounceOffset = Random::Range(0.0f, 2.0f); }
+void UIEntitySpriteController::Start() { _BounceOffset = CosmeticRandom::Range(0.0f, 2.0f); }
 
 void UIEntitySpriteController::Update() {
     FitLayers();
@@ -195,7 +196,7 @@ void UIEntitySpriteController::Initialize(const EnemyStatBlock* enemyStatBlock, 
     _SpriteIndex = ChooseVariant(stats, position);
 
     const bool isCorrupted = stats.SpriteMode == SpriteMode::Corruption;
-    _CurrentDetailIndex = isCorrupted ? 0 : Random::Range(0, stats.PossibleDetailsCount());
+    _CurrentDetailIndex = isCorrupted ? 0 : CosmeticRandom::Range(0, stats.PossibleDetailsCount());
     SetColors(Color::White().WithAlpha(isCorrupted ? CorruptionAt(layer) : 1), Color::White(), Color::White());
 
     PutBaseOnTop(stats.SpriteMode == SpriteMode::PlayerColors);

@@ -1,8 +1,8 @@
 #include "ui/toolkit/effects/Fades.h"
 
-#include "core/Utils.h"
 #include "core/profile/SaveData.h"
 #include "core/profile/SaveLoad.h"
+#include "engine/base/CosmeticRandom.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -68,8 +68,8 @@ void FadeInAndOut::BuildLayout() { _Image = Node().Get<Image>(); }
 
 void FadeInAndOut::Start() {
     _FlickerTimer = _Settings.FlickerDuration;
-    const float sign = Utils::FlipCoin() ? 1 : -1;
-    const float variation = Random::Range(0.0f, _Settings.Frequency * _Settings.FrequencyRandomizer);
+    const float sign = CosmeticRandom::FlipCoin() ? 1 : -1;
+    const float variation = CosmeticRandom::Range(0.0f, _Settings.Frequency * _Settings.FrequencyRandomizer);
     _CurrentFrequency = _Settings.Frequency + sign * variation;
 }
 
@@ -80,7 +80,7 @@ void FadeInAndOut::Update() {
     }
     _FlickerTimer -= Time::Delta();
     if (_FlickerTimer < 0) {
-        _FlickerTimer = Random::Range(0.0f, _Settings.FlickerDuration);
+        _FlickerTimer = CosmeticRandom::Range(0.0f, _Settings.FlickerDuration);
         _FlickerAlpha = 1;
     }
     _FlickerAlpha = std::max(0.0f, _FlickerAlpha - Time::Delta() * _CurrentFrequency);

@@ -2,6 +2,7 @@
 
 #include "core/profile/SaveData.h"
 #include "core/profile/SaveLoad.h"
+#include "engine/base/CosmeticRandom.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 
@@ -15,8 +16,8 @@ constexpr float SwingVariation = 0.25f;
 void Hover::Start() {
     _StartingPosition = Node().AnchoredPosition;
     _Time = 0;
-    _TargetAmplitude = _Amplitude * (1 + Random::Range(-1.0f, 1.0f) * _Randomizer);
-    _TargetFrequency = _Frequency * (1 + Random::Range(-1.0f, 1.0f) * _Randomizer);
+    _TargetAmplitude = _Amplitude * (1 + CosmeticRandom::Range(-1.0f, 1.0f) * _Randomizer);
+    _TargetFrequency = _Frequency * (1 + CosmeticRandom::Range(-1.0f, 1.0f) * _Randomizer);
 }
 
 void Hover::Shake(float duration, float amplitude, float speed) {
@@ -38,9 +39,9 @@ void Hover::Update() {
 }
 
 void UILanternSwinger::Start() {
-    _RandomOffset = Random::Value();
-    _SwingSpeed *= 1 + SwingVariation * Random::Value();
-    _SwingAmplitude *= 1 + SwingVariation * Random::Value();
+    _RandomOffset = CosmeticRandom::Value();
+    _SwingSpeed *= 1 + SwingVariation * CosmeticRandom::Value();
+    _SwingAmplitude *= 1 + SwingVariation * CosmeticRandom::Value();
 }
 
 void UILanternSwinger::Update() {
@@ -57,7 +58,7 @@ void UIImageTextureOffsetter::OnEnable() {
 }
 
 void UIImageTextureOffsetter::OnShown() {
-    if (_RandomizeOffset) SetOffset(Random::Value());
+    if (_RandomizeOffset) SetOffset(CosmeticRandom::Value());
 }
 
 void UIImageTextureOffsetter::Update() {

@@ -3,12 +3,13 @@
 #include "core/Utils.h"
 #include "core/profile/SaveData.h"
 #include "core/profile/SaveLoad.h"
+#include "engine/base/CosmeticRandom.h"
 #include "ui/toolkit/Panels.h"
 
 namespace Vesk {
 
 void UIChanceToDisable::Awake() {
-    if (Random::Value() < _ChanceToDisable) SetActive(false);
+    if (CosmeticRandom::Value() < _ChanceToDisable) SetActive(false);
 }
 
 void EnableChildOnAwake::OnEnable() {
