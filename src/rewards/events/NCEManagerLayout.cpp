@@ -56,6 +56,8 @@ void NCEManager::BuildLayout() {
         ChoiceList.push_back(ChoiceRow(column, fmt::format("Choice{}", row), Sprite("ui/button"), pick));
         SpecialChoiceList.push_back(
             ChoiceRow(column, fmt::format("Choice{}", row), Sprite("rewards/special-choice"), pick));
+        // What the tutorial points at.
+        Box(SpecialChoiceList.back().ChoiceContainer, "ConditionalChoice").Fill().OutsideLayout();
     }
 
     _NCEStuffAppearAnimation = Self(*this).Add<ClipPlayer>();

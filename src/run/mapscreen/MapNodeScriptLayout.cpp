@@ -29,7 +29,8 @@ NodeLook LookOf(MapType type) {
         case MapType::Adventure: return {Sprite("map/node-adventure"), Icon("treasure-map", "gold")};
         case MapType::MiddleBoss: return {boss, Icon("crowned-skull", "bone")};
         case MapType::End:
-            if (GameplayCoordinator::Instance()->CurrentArea == AreaType::TheVortex) return {boss, Icon("vortex", "gem")};
+            if (GameplayCoordinator::Instance()->CurrentArea == AreaType::TheVortex)
+                return {boss, Icon("vortex", "gem")};
             return {boss, Icon("crowned-skull", "gold")};
         default: return {plain, Icon("direction-signs", "wood")};
     }
@@ -62,7 +63,7 @@ void MapNodeScript::BuildLayout() {
 void MapNodeScript::BuildDisc(Engine::Node& face) {
     const NodeLook look = LookOf(_MapNodeData.Type);
     const Vec2 canvas = look.Disc.Size() * (face.Size().X / DiscSize);
-    _Halo = Picture(face, Sprite("map/halo")).Fill(-48).Inactive();
+    _Halo = Picture(face, Sprite("map/halo")).Named("OpenNode").Fill(-48).Inactive();
     Picture(face, look.Disc).Size(canvas);
     _SelectedSprite = Picture(face, Sprite("map/ring")).Size(canvas);
     _MainSprite = Picture(face, look.Emblem).Fill(EmblemMargin);
@@ -71,7 +72,8 @@ void MapNodeScript::BuildDisc(Engine::Node& face) {
 
 void MapNodeScript::BuildBadges(Engine::Node& face) {
     _WeatherEffectImage = RimBadge(face, 140);
-    for (int i = 0; i < IdolCount; ++i) _IdolImages.push_back(RimBadge(face, FirstIdolAngle + IdolAngleStep * float(i)));
+    for (int i = 0; i < IdolCount; ++i)
+        _IdolImages.push_back(RimBadge(face, FirstIdolAngle + IdolAngleStep * float(i)));
 }
 
 void MapNodeScript::DefineClips() {
