@@ -69,6 +69,7 @@ void TryReviveWithTimeRock(Entity& hero) {
 }
 
 void GiveShield(Entity& entity, int amount, AudioClip sound = {}) {
+    if (amount == 0) return;
     entity.AddShields(amount);
     if (entity.UIEntity) entity.UIEntity->AddShield(amount, sound);
 }
