@@ -116,7 +116,8 @@ void FightTest::BeginFight() {
 
     const int seed = _Setup.Seed;
     Random::Seed(seed);
-    GameplayCoordinator::Instance()->CurrentArea = AreaType::MushroomForest;
+    GameplayCoordinator::Instance()->CurrentArea = _Setup.Area;
+    GameplayCoordinator::Instance()->MaxDepth = _Setup.Depth;
     ShowCenterScreen(Combat());
     Combat().Initialize(&encounter, seed, seed + 1, seed + 2, seed + 3);
 

@@ -31,6 +31,8 @@ struct FightSetup {
     PlayableCharacter Hero = PlayableCharacter::Raodan;
     std::string HeroKeys;      // such as "altTrigger = 'Stance'"
     std::string EncounterKeys; // such as "StartingHealth = 0.5"
+    AreaType Area = AreaType::MushroomForest;
+    int Depth = 1; // of the run
     WeatherType Weather = WeatherType::None;
     std::vector<IdolType> Idols;
     int Seed = 1; // of the four streams, and of the unseeded generator
