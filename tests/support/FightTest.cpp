@@ -184,7 +184,9 @@ bool FightTest::WaitsForPlayer() {
 // Reactions run beside the queue with short pauses between them, so the calm has to last a while.
 void FightTest::Settle() {
     float calm = 0;
-    const auto hasSettled = [&calm] { return (calm = WaitsForPlayer() ? calm + FrameSeconds : 0) >= CalmSeconds; };
+    const auto hasSettled = [&calm] {
+        return (calm = WaitsForPlayer() ? calm + FrameSeconds * Time::Scale() : 0) >= CalmSeconds;
+    };
     ASSERT_TRUE(RunUntil(hasSettled, 120)) << "The fight never came back to the player";
 }
 
