@@ -49,17 +49,6 @@ void IndexAll(Dictionary& dictionary, Id idOf, std::string_view kind) {
     }
 }
 
-SavedCardSet StartingDeckOf(const PlayerStatBlock& hero) {
-    SavedCardSet deck{.SpriteId = hero.DefaultDeckIconId, .DeckName = Translate("Editor/Editor_DefaultDeck")};
-    for (const DecklistCardData& row : hero.StartingCardsList) {
-        if (row.Data) deck.DeckListIDs.insert(deck.DeckListIDs.end(), row.Count, row.Data->CardID);
-    }
-    for (const CardData* card : hero.CardPool) {
-        if (card) deck.PoolListIDs.push_back(card->CardID);
-    }
-    return deck;
-}
-
 } // namespace
 
 void ResourcesManager::Awake() {
@@ -81,6 +70,17 @@ void ResourcesManager::Initialize() {
     RefreshUnlocked();
     CreateFirstDecks();
     _IsInit = true;
+}
+
+SavedCardSet ResourcesManager::StartingDeckOf(const PlayerStatBlock& hero) {
+    SavedCardSet deck{.SpriteId = hero.DefaultDeckIconId, .DeckName = Translate("Editor/Editor_DefaultDeck")};
+    for (const DecklistCardData& row : hero.StartingCardsList) {
+        if (row.Data) deck.DeckListIDs.insert(deck.DeckListIDs.end(), row.Count, row.Data->CardID);
+    }
+    for (const CardData* card : hero.CardPool) {
+        if (card) deck.PoolListIDs.push_back(card->CardID);
+    }
+    return deck;
 }
 
 void ResourcesManager::CreateFirstDecks() const {

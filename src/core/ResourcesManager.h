@@ -13,6 +13,7 @@ namespace Vesk {
 class CardData;
 struct EquipmentItemData;
 class PlayerStatBlock;
+struct SavedCardSet;
 struct TrinketItemData;
 class UICardVFX;
 
@@ -25,6 +26,7 @@ public:
     // Null for an unknown id.
     Vesk::CardData* FindCard(int id) const;
 
+    static SavedCardSet StartingDeckOf(const PlayerStatBlock& hero);
     // Both are due whenever the profile has been replaced.
     void CreateFirstDecks() const;
     void RefreshUnlocked();

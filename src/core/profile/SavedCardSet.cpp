@@ -9,8 +9,6 @@
 namespace Vesk {
 namespace {
 
-constexpr int PoolEditingLevel = 3;
-
 bool IsEpic(int cardId) {
     const CardData* card = ResourcesManager::Instance()->FindCard(cardId);
     return card && card->Rarity == Rarity::Epic;

@@ -20,6 +20,8 @@ struct SavedCard {
 struct SavedCardSet {
     static constexpr int MinDeckSize = 12;
     static constexpr int MaxDeckSize = 50;
+    static constexpr int MaxCopies = 2; // of a common card; any other is listed once
+    static constexpr int PoolEditingLevel = 3;
 
     bool GetIsDeckValid(int characterLevel) const;
     // The hero may edit the pool, and it is not full.

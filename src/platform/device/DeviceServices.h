@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     virtual int AndroidVersion() const { return 0; }
     /// Tells the campaign-attribution service that the game was started.
     virtual void ReportLaunch() {}
+    /// Sends an event to the analytics service.
+    virtual void ReportEvent(std::string_view /*name*/, const std::map<std::string, std::string>& /*entries*/) {}
     virtual void UseSmallActivityIndicator() {}
     virtual void Share(const std::filesystem::path& /*file*/, std::string_view /*subject*/, std::string_view /*text*/) {
     }

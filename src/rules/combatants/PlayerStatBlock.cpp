@@ -48,6 +48,16 @@ std::string PlayerStatBlock::GetComplexity() const {
     return Translate("Characters/Complexity", Translate(Terms[Complexity]));
 }
 
+std::string PlayerStatBlock::SkinName(int skin) const { return skin == 0 ? GetName() : Translate(SkinTerm(skin, "Name")); }
+
+std::string PlayerStatBlock::SkinDescription(int skin) const {
+    return skin == 0 ? CharacterDescriptionLocalized() : Translate(SkinTerm(skin, "Description"));
+}
+
+std::string PlayerStatBlock::SkinTerm(int skin, std::string_view part) const {
+    return fmt::format("Characters/{}_Skin_{}_{}", Character, skin, part);
+}
+
 SkinColors PlayerStatBlock::GetStartingColors(int forceSkin) const {
     const SavedCharacter& saved = SaveLoad::Data().Character(Character);
     const int skin = forceSkin < 0 ? saved.CurrentSkin : forceSkin;

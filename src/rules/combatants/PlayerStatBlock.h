@@ -35,18 +35,21 @@ public:
     std::string CharacterDescriptionLocalized() const;
     std::string CharacterPassive0Localized() const;
     std::string GetComplexity() const;
+    // The first skin goes by the hero's own name and description.
+    std::string SkinName(int skin) const;
+    std::string SkinDescription(int skin) const;
+    // The term of a later skin's "Name" or "Description".
+    std::string SkinTerm(int skin, std::string_view part) const;
     int GetUnlockCost() const { return UnlockCost; }
     const BonusAttribute& GetLevelBonusAttribute(int index) const { return LevelBonusAttributes.at(index); }
 
     // The player's colours for a skin, or the skin's own if none were picked. A negative skin means the one in use.
     SkinColors GetStartingColors(int forceSkin = -1) const;
+    // A profile may name a skin that the hero does not have; that one looks like the first.
+    const PlayerSpriteSet& Skin(int index) const;
     PlayerSpriteSet LoadSpriteSet(int skinIndex) const;
 
     void ReadContent(ContentTable& table); // CombatantNotation.cpp
-
-private:
-    // A profile may name a skin that the hero does not have; that one looks like the first.
-    const PlayerSpriteSet& Skin(int index) const;
 };
 
 } // namespace Vesk

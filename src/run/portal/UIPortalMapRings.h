@@ -62,7 +62,7 @@ private:
     void RefreshRings();
     void DepthUp();
     void DepthDown();
-    bool RefuseDepthChange();
+    void SetDepth(int depth);
     void HandleRushModeToggled();
     void ChooseAreas() const;
     void OnPortalBackToChooseCharacterTapped();
@@ -82,7 +82,7 @@ private:
     void ShowEncounter(int line, const CombatEvent* encounter);
 
     // UIPortalMapRingsLayout.cpp
-    void BuildScenery();
+    void BuildScenery(Engine::Node& parent);
     void BuildRings(Engine::Node& parent);
     void BuildDial(Engine::Node& rings, int depth);
     void BuildInnerRings(Engine::Node& rings);
@@ -103,7 +103,7 @@ private:
 
     Wired<Text> _DepthTitle, _RecommendedLevel;
     Wired<Engine::Node> _DepthPanel, _DepthSelectionDisabledPanel, _DepthGoDownButton, _DepthGoUpButton;
-    Wired<Engine::Node> _RushModeObject, _RushModePanel;
+    Wired<Engine::Node> _RushModePanel;
     Wired<NativeTouchToggle> _RushModeToggle;
 
     Wired<Engine::Node> _RingMapObject, _MapArrowsD1, _MapArrowsD2, _ButtonDepth3, _ButtonDepth4;

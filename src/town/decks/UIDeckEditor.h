@@ -27,6 +27,9 @@ public:
     /// By card id.
     using CardList = std::map<int, DecklistCardData>;
 
+    /// The unlocked cards that a hero may use.
+    static std::vector<CardData*> CardsOf(PlayableCharacter hero);
+
     // ---- Opening, editing and saving (UIDeckEditor.cpp)
     void OpenEditor(PlayableCharacter character, int cardSetIndex);
     /// A forced set takes the place of the deck that is being edited.
@@ -67,20 +70,18 @@ private:
     bool EditsPool() const { return _CurrentMode == EditorMode::PoolEditor; }
     bool MayEditPool() const;
     CardList& CurrentList() { return EditsPool() ? ChosenPoolData : ChosenDeckData; }
-    bool IsListFull();
     CardData* FindAvailable(int id) const;
-    void CollectAvailableCards();
     void LoadSet();
     void ChangeCopies(int position, int change);
     void Clear();
     void OnToggleTapped();
+    void SetName(std::string name);
     void EditName();
     Routine FocusNameField();
     void ConfirmNewDeckName();
     void OpenImageChooser();
     void OpenCardbackChooser();
     void ShowCardback();
-    void SaveSet() const;
     void Close();
 
     // ChosenCards.cpp
@@ -104,7 +105,7 @@ private:
     void BuildHeader(Engine::Node& panel);
     void BuildModeToggle(Engine::Node& panel);
     void BuildList(Engine::Node& panel);
-    void BuildTools(Engine::Node& panel);
+    void BuildTools(Engine::Node& bar);
     void BuildVerdict(Engine::Node& panel);
     void BuildNamePanel();
     void BuildSharePanel();
@@ -119,12 +120,12 @@ private:
     std::vector<Ref<UIDeckListCard>> _UIChosenCards;
     Wired<UIDraggableCard> _ChosenCardPreview;
 
-    Wired<Engine::Node> _DeckCardCountObject, _DeckEpicCountObject, _EpicWarningExclamation;
+    Wired<Engine::Node> _DeckCardCountObject, _DeckEpicCountObject;
     Wired<Text> _DeckCardCountText, _DeckEpicCountText, _InvalidWarningText;
     Wired<NativeTouchButton> _EpicWarningButton;
     Wired<Engine::Node> _InvalidWarningBox, _InvalidWarningTextQuestionMark;
 
-    Wired<Engine::Node> _DeckNameInputPanel, _SharePanel, _ShareButton, _ImportPanel;
+    Wired<Engine::Node> _DeckNameInputPanel, _SharePanel, _ShareButton, _ImportPanel, _ImportRefusal;
     Wired<NativeTouchInputField> _DeckNameInputField, _ImportTextInput;
 
     EditorMode _CurrentMode = EditorMode::DeckEditor;
@@ -132,7 +133,6 @@ private:
     int _CurrentSetIndex = 0;
     std::map<int, CardPtr> _AvailableCards;
     bool _SetIsLoaded = false;
-    int _CurrentSpriteId = 0;
     std::string _CurrentName;
     std::string _ExportedDeck;
 };

@@ -57,7 +57,6 @@ public:
 protected:
     void BuildLayout() override;
     void OnEnable() override;
-    void Start() override;
     void OnDisable() override;
 
 private:
@@ -72,10 +71,10 @@ private:
     Vesk::SavedCharacter& SavedCharacter() const;
     void DealHeroTiles();
     void TapOpeningHero();
+    void ShowHeroPanels(bool hasHero);
     void RefreshTiles();
     void HandleEntityChosen(const PlayerStatBlock* hero);
-    void HandleSkinChosen(PlayableCharacter hero, int skin);
-    void ShowCurrentSkin();
+    void HandleSkinChosen();
     void RefreshStats();
     void RefreshPassives();
     void HandleSwitchPose();
@@ -106,25 +105,29 @@ private:
     void UnlockSkin(const PlayerStatBlock& hero, int skin);
 
     // UIChooseCharacterScreenLayout.cpp
-    void BuildScenery();
+    void BuildScenery(Engine::Node& parent);
     void BuildStage(Engine::Node& stage);
     void BuildHeroTiles(Engine::Node& parent);
+    void BuildSideButtons(Engine::Node& parent);
     void BuildStats(Engine::Node& panel);
     void BuildDecks(Engine::Node& panel);
-    void BuildQuickplay(Engine::Node& panel);
-    void BuildFooter(Engine::Node& parent);
+    void BuildDeckList(Engine::Node& page);
+    void BuildQuickplay(Engine::Node& page);
+    void BuildContinue(Engine::Node& corner);
     void BuildUnlockPanel();
     void BuildDialogs();
 
     Wired<Engine::Node> _HideWhenChoosingColorsObject, _ChooseColorContainer;
-    Wired<Engine::Node> _ChooseColorButton, _SwitchPoseButton, _SkinRow;
+    Wired<Engine::Node> _EntitySpriteContainer, _EntityStatsContainer, _SwitchPoseButton;
+    Wired<Engine::Node> _Wardrobe; // the skins and the colour button
     Wired<Engine::Node> _GuildButton, _InvalidDeckBanner;
     Wired<NativeTouchButton> _ContinueButton;
     Wired<ParticleSystem> _MarketGlow;
 
     Wired<HeroFigure> _Figure;
     std::vector<Ref<UIEntitySelectionIcon>> _EntityIcons, _EntitySkinIcons;
-    Wired<Text> _CharacterName, _CharacterComplexity, _CharacterLevel, _CharacterDescription, _CharacterStats;
+    Wired<Text> _CharacterName, _CharacterComplexity, _CharacterLevel, _CharacterDescription;
+    std::array<Wired<Text>, 3> _CharacterStats; // health, mana, shield
     Wired<Engine::Node> _LevelBar;
     Wired<Image> _LevelBarFill;
     std::array<Passive, 4> _CharacterPassiveBonuses;

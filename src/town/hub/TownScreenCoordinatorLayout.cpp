@@ -65,14 +65,13 @@ void SetOpacityOf(float alpha) {
     if (const auto& screen = Screen::Instance()) screen->Node().Alpha = alpha;
 }
 
-/// One screen fades away and is parked, and then the other fades in.
-template <class From, class To>
-void DefineFade(ClipPlayer& player, std::string name) {
+/// The portal screen lies over hero select, and is the only one to fade, so that the street never shows between them.
+template <class Left>
+void DefineFade(ClipPlayer& player, std::string name, float portalOpacity) {
     constexpr float midpoint = FadeSeconds / 2;
     player.Define(std::move(name), FadeSeconds)
-        .Drive(SetOpacityOf<From>, {{0, 1}, {midpoint, 0}})
-        .Drive(SetOpacityOf<To>, {{midpoint, 0}, {FadeSeconds, 1}})
-        .At(midpoint, [] { HideOffscreen(From::Instance()); });
+        .Drive(SetOpacityOf<UIPortalMapRings>, {{0, 1 - portalOpacity}, {midpoint, portalOpacity}})
+        .At(midpoint, [] { HideOffscreen(Left::Instance()); });
 }
 
 } // namespace
@@ -175,8 +174,8 @@ void TownScreenCoordinator::BuildVeil(Parent scene) {
         .Alpha(_Overlay, {{halfway, 0}, {WalkSeconds, 1}})
         .Drive(SetOpacityOf<UIChooseCharacterScreen>, {{0, 1}, {halfway, 0}})
         .At(halfway, [this] { ShowButtons(); });
-    DefineFade<UIChooseCharacterScreen, UIPortalMapRings>(player, "Town_FadeToPortalMap");
-    DefineFade<UIPortalMapRings, UIChooseCharacterScreen>(player, "Town_FadeBackToCharacters");
+    DefineFade<UIChooseCharacterScreen>(player, "Town_FadeToPortalMap", 1);
+    DefineFade<UIPortalMapRings>(player, "Town_FadeBackToCharacters", 0);
     player.Define("Town_EnterPortal", EnterHoldSeconds)
         .Scale(_Street, {{0, ZoomAtPortal}, {EnterSeconds, ZoomThroughPortal, Ease::In}})
         .Alpha(flash, {{EnterSeconds / 2, 0}, {EnterSeconds, 0.8f, Ease::In}});
