@@ -36,8 +36,8 @@ constexpr std::array DialPlans{DialPlan{AreaType::MushroomForest, AreaType::Batt
 
 float MiddleOfRing(int depth) { return (RingRadii[depth - 1] + RingRadii[depth]) / 2; }
 
-Sprite Medallion(AreaType area, std::string_view variant = "") {
-    return Sprite(fmt::format("portal/areas/{}{}", area == AreaType::None ? "Random" : NameOf(area), variant));
+Sprite Medallion(AreaType area) {
+    return Sprite(fmt::format("portal/areas/{}", area == AreaType::None ? "Random" : NameOf(area)));
 }
 
 Widget<NativeTouchButton> ArrowButton(Parent parent, std::string name, float degrees, Action onClick) {
@@ -116,7 +116,7 @@ void UIPortalMapRings::BuildDial(Engine::Node& rings, int depth) {
         auto spoke = Box(ring).Rotate(degrees);
         auto picture = Picture(spoke, Medallion(area)).Named(NameOf(area)).Size(MedallionSize).At(0, radius);
         faded.push_back(picture);
-        dial->PossibleAlignments.push_back({area, spoke, picture, Medallion(area), Medallion(area, "-locked")});
+        dial->PossibleAlignments.push_back({area, spoke, picture, Medallion(area), Sprite("portal/areas/locked")});
         degrees -= plan.Degrees;
     }
 

@@ -93,7 +93,7 @@ void UIDeckEditor::BuildModeToggle(Engine::Node& panel) {
         count = SmallLabel(tab).Size(68, 40).Anchor(Right, -6);
         return tab;
     };
-    half("Editor/Editor_DeckTab", _LeftToggleImage, _TopDeckCount);
+    half("Editor/Editor_Deck", _LeftToggleImage, _TopDeckCount);
     _ToggleObject = half("Editor/Editor_Pool", _RightToggleImage, _TopPoolCount);
     _ToggleButton = Pressable(row, "PoolToggle", [this] { OnToggleTapped(); }).Fill().OutsideLayout();
 }
