@@ -77,7 +77,7 @@ SavedCardSet ResourcesManager::StartingDeckOf(const PlayerStatBlock& hero) {
     for (const DecklistCardData& row : hero.StartingCardsList) {
         if (row.Data) deck.DeckListIDs.insert(deck.DeckListIDs.end(), row.Count, row.Data->CardID);
     }
-    for (const CardData* card : hero.CardPool) {
+    for (const Vesk::CardData* card : hero.CardPool) {
         if (card) deck.PoolListIDs.push_back(card->CardID);
     }
     return deck;

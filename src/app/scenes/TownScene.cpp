@@ -4,6 +4,11 @@
 #include "app/tutorials/TutorialManager.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
+#include "run/portal/UIPortalMapRings.h"
+#include "town/decks/UICardbackSelector.h"
+#include "town/decks/UIDeckEditor.h"
+#include "town/decks/UIDeckIconChoosePanel.h"
+#include "town/heroes/UIChooseCharacterScreen.h"
 #include "town/hub/TownScreenCoordinator.h"
 #include "town/shrine/UIShrinePanel.h"
 #include "town/market/UIMarketPanel.h"
@@ -18,6 +23,12 @@ void BuildTownScene(Node& scene) {
     const auto town = Layer<TownScreenCoordinator>(scene);
     Layer<UIPackOpeningPanel>(scene);
     town->BuildCollectionViewer(scene);
+
+    Layer<UIChooseCharacterScreen>(scene);
+    Layer<UIPortalMapRings>(scene);
+    Layer<UIDeckEditor>(scene);
+    Layer<UIDeckIconChoosePanel>(scene);
+    Layer<UICardbackSelector>(scene);
 
     // These open from the street, and over hero select and the portal.
     Layer<UIGuildPanel>(scene);

@@ -4,6 +4,7 @@
 #include "core/settings/ProgressionSettings.h"
 #include "engine/host/Application.h"
 #include "platform/device/DeviceServices.h"
+#include "town/decks/CardArtImage.h"
 #include "town/decks/DeckListText.h"
 #include "town/decks/UIDeckEditor.h"
 #include "ui/toolkit/Theme.h"

@@ -60,7 +60,7 @@ void UIDeckEditor::BuildTools(Engine::Node& bar) {
 
     auto tools = Box(bar).Anchor(Right, -UICardsDisplayer::EditorListWidth - Spacing::Normal).Row(12).FitContent();
     tools.With<ScalingChangerPerPlatform>(0.9f, 1.05f);
-    _ImportObject = Button(tools, "Editor/Editor_Import", [this] { OpenImportPanel(); }).Width(200);
+    _ImportObject = Button(tools, "Editor/Editor_Import", [this] { OpenImportPanel(); }).Named("OpenImport").Width(200);
     _ExportObject = Button(tools, "Editor/Editor_ExportDeck", [this] { ExportDeckToClipboard(); }).Width(200);
     _ClearButton = DangerButton(tools, "Editor/Editor_Clear", [this] { Clear(); }).Width(200);
 }

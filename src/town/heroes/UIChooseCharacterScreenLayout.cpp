@@ -64,8 +64,8 @@ void UIChooseCharacterScreen::BuildLayout() {
     BuildSideButtons(*_HideWhenChoosingColorsObject);
     // These keep to the figure, however wide the window.
     _EntityStatsContainer = Box(_HideWhenChoosingColorsObject, "Sheet").Size(1920, 1080);
-    BuildStats(*Panel(_EntityStatsContainer).Named("Stats").Size(StatsWidth, 940).Anchor(TopRight, -452, PanelTop));
-    BuildDecks(*Panel(_EntityStatsContainer).Named("Decks").Size(DecksWidth, 790).Anchor(TopRight, -28, PanelTop));
+    BuildStats(Panel(_EntityStatsContainer).Named("Stats").Size(StatsWidth, 940).Anchor(TopRight, -452, PanelTop).Node());
+    BuildDecks(Panel(_EntityStatsContainer).Named("Decks").Size(DecksWidth, 790).Anchor(TopRight, -28, PanelTop).Node());
     BuildContinue(*Box(_EntityStatsContainer).Size(DecksWidth, 140).Anchor(BottomRight, -28, 28));
 
     _ChooseColorContainer = Make<UIEntityColorChooser>(front, _Figure);

@@ -66,6 +66,7 @@ void TownScreenCoordinator::OpenWhatWasExplained() {
         if (IsAnyOf(tutorial, TutorialType::ShrineTown, TutorialType::GuildHall)) HideButtons();
         if (tutorial == TutorialType::ShrineTown) UIShrinePanel::Instance()->Open();
         if (tutorial == TutorialType::GuildHall) UIGuildPanel::Instance()->Open();
+        if (tutorial == TutorialType::ChooseCharacter) UIChooseCharacterScreen::Instance()->HandleEditDeck();
     });
 }
 
