@@ -31,7 +31,7 @@ protected:
         const TutorialData& tutorial = **std::ranges::find(tutorials, type, &TutorialData::TutorialType);
         for (const TutorialStringTarget& step : tutorial.TutorialStringTargets) {
             RunFor(0.4f);
-            EXPECT_TRUE(Says("TutorialManager", Translate(step.LocalizationTerm))) << step.LocalizationTerm;
+            EXPECT_TRUE(ShownText().find(Translate(step.LocalizationTerm)) != std::string::npos) << step.LocalizationTerm;
             EXPECT_TRUE(step.ArrowTarget.empty() || IsShowing(step.ArrowTarget)) << step.ArrowTarget;
             if (!step.ArrowTarget.empty()) Look("tutorial-" + step.ArrowTarget);
             TutorialManager::Instance()->StepTutorial();
@@ -45,7 +45,7 @@ TEST_P(DepartureTourTest, HeroSelect) {
     Look("hero-select");
     Open("Skin1/Tile");
     Look("hero-unlock");
-    Tap("UIChooseCharacterScreen/Close");
+    Tap("Close");
 }
 
 TEST_P(DepartureTourTest, Wardrobe) {
@@ -69,11 +69,11 @@ TEST_P(DepartureTourTest, DeckEditor) {
 
     Open("DeckIcon");
     Look("deck-icons");
-    Tap("UIDeckIconChoosePanel/KeepChoice");
+    Tap("KeepChoice");
     Open("Cardback");
     Open("Cardback2/Lock");
     Look("card-backs");
-    Tap("UICardbackSelector/NextPage");
+    Tap("NextPage");
     Open("Cardback1/Buy");
     Look("card-back-offer");
 }

@@ -7,7 +7,6 @@
 #include "ui/toolkit/effects/Fades.h"
 #include "ui/toolkit/effects/Motions.h"
 #include "ui/toolkit/effects/Scalers.h"
-#include "ui/toolkit/effects/Spinner.h"
 
 namespace Vesk {
 namespace {
@@ -55,8 +54,8 @@ void Waymark(Parent rings, int depth) {
 
 void Swirl(Parent parent, Color color, float size) {
     Glow(parent, color.WithAlpha(0.7f), size * 2);
-    Picture(parent, Sprite("title/gate-swirl")).Size(size).Tint(color).With<Spinner>(14);
-    Picture(parent, Sprite("title/gate-swirl")).Size(size * 0.6f).With<Spinner>(7);
+    Picture(parent, Sprite("title/gate-swirl")).Size(size).Tint(color).With<Spinner>(26);
+    Picture(parent, Sprite("title/gate-swirl")).Size(size * 0.6f).With<Spinner>(50);
 }
 
 } // namespace
@@ -135,7 +134,7 @@ void UIPortalMapRings::BuildInnerRings(Engine::Node& rings) {
 
     const Vec2 marshPlace{0, MiddleOfRing(3)};
     const Sprite marsh = Medallion(AreaType::FetidMarsh);
-    _FadedDepthImages[2].push_back(Picture(rings, Sprite("portal/ring-3")).With<Spinner>(-240));
+    _FadedDepthImages[2].push_back(Picture(rings, Sprite("portal/ring-3")).With<Spinner>(-1.5f));
     _FadedDepthImages[2].push_back(Picture(rings, marsh).Size(MedallionSize).At(marshPlace));
     auto third = openWay(3, marshPlace, MedallionSize);
     Picture(third->Face, marsh).Fill();
@@ -155,7 +154,7 @@ void UIPortalMapRings::BuildRushPanel(Engine::Node& parent) {
     auto gate = Box(_RushModePanel).At(0, 130);
     Picture(gate, Sprite("portal/core")).Size(460);
     Swirl(gate, Colors::Ember, 440);
-    Picture(gate, Sprite("portal/ring-3")).Size(960).Scale(0.96f).Tint(Colors::Ember).With<Spinner>(-30).Node().SetAsFirstSibling();
+    Picture(gate, Sprite("portal/ring-3")).Size(960).Scale(0.96f).Tint(Colors::Ember).With<Spinner>(-12).Node().SetAsFirstSibling();
     Picture(gate, Icon("wingfoot", "gold")).Size(190).With<Hover>(8, 2);
 
     auto panel = Panel(_RushModePanel).Size(820, 250).At(0, -330);

@@ -6,7 +6,7 @@
 #include "rules/combatants/PlayerStatBlock.h"
 #include "ui/combat/combatants/UIEntitySpriteController.h"
 #include "ui/toolkit/Theme.h"
-#include "ui/toolkit/effects/Spinner.h"
+#include "ui/toolkit/effects/Motions.h"
 
 namespace Vesk {
 namespace {
@@ -33,7 +33,7 @@ ParticleStyle SparkShower() {
 
 void HeroFigure::BuildLayout() {
     Self(*this).Size(FigureSize);
-    _Rays = Picture(*this, Sprite("hero-select/rays")).At(0, 30).With<Spinner>(-90);
+    _Rays = Picture(*this, Sprite("hero-select/rays")).At(0, 30).With<Spinner>(-4);
     _Light = Glow(*this, Colors::Gold, 900);
 
     auto figures = Box(*this, "Figures").Fill().Pivot(Bottom);
