@@ -76,7 +76,7 @@ TEST_F(DeckEditorTest, ANameIsShownLiterallyAndTheIconStaysUnlessAnotherIsTapped
     EditAtLevel(2);
     Open("DeckName");
     Type("<size=900>Ice");
-    PressKey(KeyCode::Return);
+    PressKey(KeyCode::Enter);
     Open("DeckIcon");
     Tap("KeepChoice");
     Open("DeckDone");

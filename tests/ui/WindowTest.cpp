@@ -8,6 +8,7 @@
 #include "engine/host/SceneDriver.h"
 #include "engine/host/WindowHost.h"
 #include "engine/render/Bitmap.h"
+#include "support/VirtualDisplay.h"
 #include "ui/toolkit/Theme.h"
 #include "ui/toolkit/touch/NativeTouchReader.h"
 
@@ -15,28 +16,7 @@ using namespace Vesk;
 
 namespace {
 
-constexpr Vec2 WindowSize{960, 540};
-
-/// An X server of the test's own, exactly as large as the window.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-        : _Server(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 960x540x24 -nolisten tcp -noreset", "r")) {
-        int number = 0;
-        if (std::fscanf(_Server, "%d %d", &_Process, &number) != 2) throw std::runtime_error("Cannot start Xvfb");
-        Name = fmt::format(":{}", number);
-    }
-    ~VirtualDisplay() {
-        kill(_Process, SIGTERM);
-        pclose(_Server);
-    }
-
-    std::string Name;
-
-private:
-    std::FILE* _Server;
-    int _Process = 0;
-};
+constexpr Vec2 WindowSize = VirtualDisplay::Size;
 
 void BuildScene(Node& scene) {
     Make<NativeTouchReader>(scene);
@@ -58,14 +38,10 @@ double Difference(const Bitmap& a, const Bitmap& b) {
 }
 
 /// Runs in a process of its own, which keeps the graphics driver, its threads and its leaks from the other tests.
-[[noreturn]] void PlayInWindow(const std::string& display, const Bitmap& headless,
+[[noreturn]] void PlayInWindow(const VirtualDisplay& display, const Bitmap& headless,
                                const std::filesystem::path& folder) {
-    constexpr unsigned SecondsAllowed = 60;
     constexpr double RoundingError = 0.5;
-    alarm(SecondsAllowed);
-    setenv("DISPLAY", display.c_str(), true);
-    setenv("SDL_VIDEODRIVER", "x11", true);
-    setenv("ALSOFT_DRIVERS", "null", false);
+    display.Adopt();
     {
         WindowHost host({.DataFolder = folder, .Size = WindowSize});
         BuildScene(World::SceneRoot());
@@ -88,7 +64,7 @@ TEST(Window, LooksLikeTheHeadlessScreenAndAnswersARealClick) {
     driver.reset();
 
     const VirtualDisplay display;
-    EXPECT_EXIT(PlayInWindow(display.Name, headless, folder), testing::ExitedWithCode(0), "looks the same");
+    EXPECT_EXIT(PlayInWindow(display, headless, folder), testing::ExitedWithCode(0), "looks the same");
     std::filesystem::remove_all(folder);
 }
 
