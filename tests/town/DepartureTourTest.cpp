@@ -31,7 +31,8 @@ protected:
         const TutorialData& tutorial = **std::ranges::find(tutorials, type, &TutorialData::TutorialType);
         for (const TutorialStringTarget& step : tutorial.TutorialStringTargets) {
             RunFor(0.4f);
-            EXPECT_TRUE(ShownText().find(Translate(step.LocalizationTerm)) != std::string::npos) << step.LocalizationTerm;
+            EXPECT_TRUE(ShownText().find(Translate(step.LocalizationTerm)) != std::string::npos)
+                << step.LocalizationTerm;
             EXPECT_TRUE(step.ArrowTarget.empty() || IsShowing(step.ArrowTarget)) << step.ArrowTarget;
             if (!step.ArrowTarget.empty()) Look("tutorial-" + step.ArrowTarget);
             TutorialManager::Instance()->StepTutorial();
@@ -46,6 +47,16 @@ TEST_P(DepartureTourTest, HeroSelect) {
     Open("Skin1/Tile");
     Look("hero-unlock");
     Tap("Close");
+
+    Profile().Gold() = 1'000'000;
+    for (int tile = 0; tile < std::ssize(ResourcesManager::Instance()->HeroData); ++tile) {
+        for (const std::string& offer : {fmt::format("Hero{}/Tile", tile), std::string("Skin1/Tile")}) {
+            Open(offer);
+            if (IsShowing("Characters/Unlock")) Open("Characters/Unlock");
+            if (IsShowing("Close")) Tap("Close");
+        }
+        if (HeroSelect().CurrentCharacter() == PlayableCharacter::Zuzerir) Look("hero-with-companion");
+    }
 }
 
 TEST_P(DepartureTourTest, Wardrobe) {

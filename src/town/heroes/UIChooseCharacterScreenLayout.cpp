@@ -1,8 +1,8 @@
 #include "core/profile/SavedCharacter.h"
 #include "engine/ui/ParticleSystem.h"
 #include "town/guild/UIGuildPanel.h"
-#include "town/heroes/HeroFigure.h"
 #include "town/heroes/DeparturePieces.h"
+#include "town/heroes/HeroFigure.h"
 #include "town/heroes/UIChooseCharacterScreen.h"
 #include "town/heroes/UIDeckButton.h"
 #include "town/heroes/UIEntityColorChooser.h"
@@ -43,11 +43,11 @@ void Brazier(Parent scenery, float x) {
     Picture(brazier, Sprite("hero-select/brazier")).Pivot(Top).At(0, 8);
 }
 
-Widget<Text> Stat(Parent row, Sprite icon) {
-    auto well = Well(row).Size(148, 96);
-    Picture(well, icon).Size(48).Anchor(Top, 0, -6);
-    auto text = Label(well).Fill({.Left = 6, .Bottom = 6, .Right = 6, .Top = 54});
-    text->Style.Size = 22;
+Widget<Text> Stat(Parent column, Sprite icon) {
+    auto line = Box(column).Size(400, 42);
+    Picture(line, icon).Size(38).Anchor(Left);
+    auto text = Label(line, {}, Left).Fill({.Left = 54});
+    text->Style.Size = 26;
     return text;
 }
 
@@ -64,8 +64,10 @@ void UIChooseCharacterScreen::BuildLayout() {
     BuildSideButtons(*_HideWhenChoosingColorsObject);
     // These keep to the figure, however wide the window.
     _EntityStatsContainer = Box(_HideWhenChoosingColorsObject, "Sheet").Size(1920, 1080);
-    BuildStats(Panel(_EntityStatsContainer).Named("Stats").Size(StatsWidth, 940).Anchor(TopRight, -452, PanelTop).Node());
-    BuildDecks(Panel(_EntityStatsContainer).Named("Decks").Size(DecksWidth, 790).Anchor(TopRight, -28, PanelTop).Node());
+    BuildStats(
+        Panel(_EntityStatsContainer).Named("Stats").Size(StatsWidth, 940).Anchor(TopRight, -452, PanelTop).Node());
+    BuildDecks(
+        Panel(_EntityStatsContainer).Named("Decks").Size(DecksWidth, 790).Anchor(TopRight, -28, PanelTop).Node());
     BuildContinue(*Box(_EntityStatsContainer).Size(DecksWidth, 140).Anchor(BottomRight, -28, 28));
 
     _ChooseColorContainer = Make<UIEntityColorChooser>(front, _Figure);
@@ -127,7 +129,7 @@ void UIChooseCharacterScreen::BuildStats(Engine::Node& panel) {
     constexpr float width = StatsWidth - 60;
     auto column = Box(panel).Fill(30).Column(10, Top);
 
-    auto heading = Box(column).Size(width, 44);
+    auto heading = Box(column).Size(width - 24, 44);
     _CharacterLevel = Heading(heading).Width(190).Anchor(Left);
     _CharacterLevel->Style.Align = Left;
     _CharacterComplexity = Label(heading, {}, Right).Width(260).Anchor(Right).Tint(Colors::Muted);
@@ -136,8 +138,8 @@ void UIChooseCharacterScreen::BuildStats(Engine::Node& panel) {
     _LevelBar = bar.Track;
     _LevelBarFill = bar.Fill;
 
-    _CharacterDescription = Paragraph(column).Size(width, 184);
-    auto stats = Box(column).Size(width, 96).Row(Spacing::Tight);
+    _CharacterDescription = Paragraph(column).Size(width, 176);
+    auto stats = Well(column).Size(width, 146).Column();
     _CharacterStats[0] = Stat(stats, Icon("hearts", "red"));
     _CharacterStats[1] = Stat(stats, Icon("water-drop", "mana"));
     _CharacterStats[2] = Stat(stats, Icon("round-shield", "steel"));
@@ -145,8 +147,8 @@ void UIChooseCharacterScreen::BuildStats(Engine::Node& panel) {
     Heading(column, "Characters/Passives").Height(44)->Style.Size = 30;
     _CharacterPassiveBonusSprites = {Sprite("hero-select/passive-locked"), Sprite("hero-select/passive")};
     for (Passive& passive : _CharacterPassiveBonuses) {
-        auto tile = Tile(column).Size(width, 103);
-        passive.Frame = Picture(tile).Size(72).Anchor(Left, 10);
+        auto tile = Tile(column).Size(width, 90);
+        passive.Frame = Picture(tile).Size(68).Anchor(Left, 10);
         passive.Description = Paragraph(tile, {}, Left).Fill({.Left = 92, .Bottom = 8, .Right = 12, .Top = 8});
         passive.Description->Style.Size = 24;
     }
@@ -180,7 +182,8 @@ void UIChooseCharacterScreen::BuildDeckList(Engine::Node& page) {
     }
 
     auto tools = Box(page).Size(360, 88).Anchor(Bottom, 0, 38).Row(30).With<ScalingChangerPerPlatform>(0.92f, 1.05f);
-    _NewDeckButton = IconButton(tools, Icon("card-draw", "green"), [this] { HandleCreateNewDeck(); }, "Editor/Deck_New");
+    _NewDeckButton =
+        IconButton(tools, Icon("card-draw", "green"), [this] { HandleCreateNewDeck(); }, "Editor/Deck_New");
     _EditDeckButton = IconButton(tools, Icon("quill-ink", "gold"), [this] { HandleEditDeck(); }, "Editor/Deck_Edit");
     _EditDeckButton->Name = "EditDeck";
     _DeleteDeckButton =
