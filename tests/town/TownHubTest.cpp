@@ -1,3 +1,4 @@
+#include "DepartureTest.h"
 #include "TownFixture.h"
 #include "app/SceneCoordinator.h"
 #include "app/tutorials/TutorialData.h"
@@ -127,4 +128,27 @@ TEST_F(TownHubTest, TheNoticesShowWhenAskedFor) {
     Screenshot("town-notices");
     Use("Close");
     EXPECT_TRUE(IsShowing("UI Town/NewVersion"));
+}
+
+TEST_F(DepartureTest, BuildingsReturnToTheScreenThatOpenedThem) {
+    Profile().DefeatedAreas = AreaType::MushroomForest;
+    Profile().MaxUnlockedDepth = 2;
+    Profile().ShrineUpgrades = Profile().MarketUpgrades[0] = 1;
+    EnterAtLevel(3);
+    const auto visit = [this](const char* button, const char* inside) {
+        Open(button);
+        EXPECT_TRUE(IsShowing(inside)) << button;
+        Screenshot(std::string("from-departure-") + inside);
+        Open("Close");
+    };
+    visit("GuildButton", "Adventures");
+    visit("MarketButton", "Shelves");
+    EXPECT_TRUE(HeroSelect().IsShown);
+
+    Open("SetOut");
+    AwaitMove();
+    visit("MarketButton", "Shelves");
+    visit("ShrineButton", "ShrineSlots");
+    EXPECT_TRUE(IsShowing("ShrineButton"));
+    EXPECT_FALSE(HeroSelect().IsShown);
 }
