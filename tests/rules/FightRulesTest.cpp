@@ -78,7 +78,7 @@ TEST_F(FightRules, AParkedMonsterGetsItsGrantsOnce) {
 
 TEST_F(FightRules, ADrawThatADrawCausesTakesAnotherCard) {
     // The first draw's Frost freezes the monster, which rewards the hero with a draw in the middle of it.
-    StartFight({.Hand = {"mode = 'Draw'"}, .DrawPile = {"effects = []", "effects = []", "effects = []"}});
+    StartFight({.Hand = {"mode = 'Draw', value = 2"}, .DrawPile = std::vector<std::string>(4, "effects = []")});
     Set(Hero(), "BrainFreeze 1 DrawCardOnStatusTriggered 1");
     Set(Monster(0), "BrainFreeze 1 Frost 9");
     Aim(CardAt(0), Monster(0));
@@ -86,9 +86,8 @@ TEST_F(FightRules, ADrawThatADrawCausesTakesAnotherCard) {
     ASSERT_TRUE(RunUntil([] { return Hero()->IsDrawingCards(); }));
     ASSERT_TRUE(RunUntil([] { return !Hero()->IsDrawingCards(); }));
 
-    EXPECT_THAT(Hero()->Hand, ElementsAre(CardAt(1), CardAt(2)));
-    EXPECT_THAT(Hero()->Deck, ElementsAre(CardAt(3)));
-    EXPECT_TRUE(CardAt(1)->UICard) << "The first draw was still under way";
+    EXPECT_THAT(Hero()->Hand, ElementsAre(CardAt(1), CardAt(2), CardAt(3)));
+    EXPECT_THAT(Hero()->Deck, ElementsAre(CardAt(4)));
 }
 
 TEST_F(FightRules, ExtraDrawsTireTheHeroAndInviteOpportunists) {

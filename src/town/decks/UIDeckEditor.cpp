@@ -12,6 +12,7 @@
 #include "town/decks/UIDeckIconChoosePanel.h"
 #include "town/heroes/UIChooseCharacterScreen.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
+#include "ui/combat/cards/NewCards.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/toolkit/Theme.h"
 
@@ -19,11 +20,6 @@ namespace Vesk {
 namespace {
 
 int MaxCopiesOf(const CardData& card) { return card.Rarity == Rarity::Common ? SavedCardSet::MaxCopies : 1; }
-
-void MarkAsSeen(const CardData& card) {
-    std::vector<int>& seen = SaveLoad::Data().NewCardIdsToDismissList;
-    if (card.NewCard && !Contains(seen, card.CardID)) seen.push_back(card.CardID);
-}
 
 std::vector<int> IdsOf(const UIDeckEditor::CardList& list) {
     std::vector<int> ids;
@@ -171,7 +167,7 @@ void UIDeckEditor::ChangeCopies(int position, int change) {
 
     if (change > 0) {
         if (CountCards(list) >= std::ssize(_UIChosenCards)) return;
-        MarkAsSeen(*card);
+        NoteAsSeen(*card);
         if (copies > MaxCopiesOf(*card)) return;
     }
     if (copies > 0) {

@@ -13,6 +13,7 @@
 #include "rules/cards/Card.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "town/decks/UIDeckEditor.h"
+#include "ui/combat/cards/NewCards.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/toolkit/Theme.h"
 
@@ -34,7 +35,8 @@ std::string CopiesInDeckLabel(const Card& card) {
 
 void UICardsDisplayer::Start() {
     if (!_IsActive) Deactivate();
-    if (const auto& settings = SettingsManager::Instance()) settings->OnUISizeChangedEvent.Add(this, [this] { Refresh(); });
+    if (const auto& settings = SettingsManager::Instance())
+        settings->OnUISizeChangedEvent.Add(this, [this] { Refresh(); });
 }
 
 void UICardsDisplayer::Open(EditorMode mode, CardOrigin origin, const std::vector<CardPtr>& availableCards,
@@ -139,7 +141,8 @@ void UICardsDisplayer::ShowCard(UIDraggableCard& view, const CardPtr& card) cons
     view.SetAlpha(1);
 
     const EditorMode mode = _Filters.Mode;
-    view.RefreshButtons(mode, mode == EditorMode::PoolEditor && !UIDeckEditor::Instance()->ChosenPoolData.contains(card->ID()));
+    view.RefreshButtons(
+        mode, mode == EditorMode::PoolEditor && !UIDeckEditor::Instance()->ChosenPoolData.contains(card->ID()));
     if (mode == EditorMode::DeckEditor) view.PlusAndMinusText()->SetText(CopiesInDeckLabel(*card));
 }
 
@@ -157,14 +160,16 @@ void UICardsDisplayer::TurnPage(int pages) {
 
 void UICardsDisplayer::TriggerZoom(int id, bool recursive) {
     if (!_IsActive) return;
-    const auto find = [&] { return std::ranges::find(_FilteredCards, id, [](const CardPtr& card) { return card->ID(); }); };
+    const auto find = [&] {
+        return std::ranges::find(_FilteredCards, id, [](const CardPtr& card) { return card->ID(); });
+    };
     if (recursive && find() == _FilteredCards.end()) ResetFilters();
     if (find() == _FilteredCards.end()) return;
 
     const auto [page, place] = std::div(int(find() - _FilteredCards.begin()), PageSize());
     _CurrentPageIndex = page;
     Refresh();
-    _UIAvailableCards[place]->MarkAsSeen();
+    NoteAsSeen(*_UIAvailableCards[place]->CurrentCard()->Data());
     _UIAvailableCards[place]->CardAnimation()->Restart("ZoomInOut");
 }
 

@@ -1,7 +1,6 @@
 // How a card view answers the pointer: hovering, pressing, aiming, and playing or picking it by letting go.
 #include "combat/CombatManager.h"
 #include "core/Utils.h"
-#include "core/profile/SaveLoad.h"
 #include "core/settings/AudioSettings.h"
 #include "engine/animation/Clip.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +12,7 @@
 #include "town/decks/UIDeckEditor.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/combat/cards/CardDragger.h"
+#include "ui/combat/cards/NewCards.h"
 #include "ui/combat/cards/UICardDiscarder.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/combat/cards/UITargetingArrow.h"
@@ -122,12 +122,9 @@ void UIDraggableCard::ReturnAmongSiblings() {
     if (const auto index = std::exchange(_OriginalIndex, {})) Node().SetSiblingIndex(*index);
 }
 
-// The browser takes the mark off these cards when it closes.
 void UIDraggableCard::MarkAsSeen() const {
-    const bool showsAsNew = _NewCardBox && _NewCardBox->IsActive() && _CurrentCard && _CurrentCard->Data()->NewCard;
-    if (!showsAsNew || GameplayCoordinator::Exists()) return;
-    auto& seen = SaveLoad::Data().NewCardIdsToDismissList;
-    if (!std::ranges::count(seen, _CurrentCard->ID())) seen.push_back(_CurrentCard->ID());
+    const bool showsAsNew = _NewCardBox && _NewCardBox->IsActive() && _CurrentCard;
+    if (showsAsNew && !GameplayCoordinator::Exists()) NoteAsSeen(*_CurrentCard->Data());
 }
 
 // ---- Pressing
