@@ -12,12 +12,6 @@ namespace {
 constexpr int MinWindowSide = 100;
 constexpr int MaxWindowSide = 16384;
 
-std::optional<int> WholeNumber(std::string_view text) {
-    int number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
-}
-
 Engine::Vec2 ParseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     const int width = WholeNumber(text.substr(0, cross)).value_or(0);
@@ -40,6 +34,12 @@ std::string ParseCloudAddress(std::string_view text) {
 
 } // namespace
 
+std::optional<int> WholeNumber(std::string_view text) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
 CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
     CommandLine line;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -56,7 +56,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
             line.Host.Phone = true;
         else if (option == "--seed")
             line.Seed = ParseSeed(value());
-        else if (option == "--cloud") line.CloudAddress = ParseCloudAddress(value());
+        else if (option == "--cloud")
+            line.CloudAddress = ParseCloudAddress(value());
         else if (option == "--help")
             line.WantsHelp = true;
         else if (option == "--version")

@@ -7,6 +7,9 @@
 
 namespace Vesk {
 
+/// None unless all of the text is a number.
+std::optional<int> WholeNumber(std::string_view text);
+
 struct CommandLine {
     Engine::HostOptions Host;
     std::optional<int> Seed;

@@ -3,19 +3,17 @@
 #include <fmt/ranges.h>
 
 #include "app/scenes/Scenes.h"
+#include "autoplay/sight/Sight.h"
 #include "core/ResourcesManager.h"
 #include "core/content/ContentLibrary.h"
 #include "core/events/CombatEvent.h"
 #include "core/settings/WorldMapSettings.h"
-#include "engine/scene/Screen.h"
 #include "rewards/RunInventory.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/combatants/PlayerStatBlock.h"
 #include "run/GameplayCoordinator.h"
-#include "ui/combat/cards/UICardDiscarder.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/toolkit/Panels.h"
-#include "ui/toolkit/touch/NativeTouchReader.h"
 
 namespace Vesk {
 namespace {
@@ -129,25 +127,21 @@ void FightTest::BeginFight() {
     }
 
     // Laid under the hand once that has been shuffled and given its share of Mana, so that the test knows its draws.
-    RunUntil([&] { return _Setup.Hand.empty() || Hero()->IsDrawingCards() || WaitsForPlayer(); });
+    RunUntil([&] { return _Setup.Hand.empty() || Hero()->IsDrawingCards() || Sight::FightWaitsForPlayer(); });
     Hero()->Deck.insert(Hero()->Deck.end(), _Cards.begin() + std::ssize(_Setup.Hand), _Cards.end());
     Settle();
 }
 
 Vec2 FightTest::GripOf(const CardPtr& card) {
-    const UIDraggableCard& view = *card->UICard;
-    for (const float across : {0.5f, 0.3f, 0.15f, 0.05f, 0.7f, 0.9f}) {
-        const Vec2 point = view.GetRect().WorldPoint({across, 0.75f});
-        if (NativeTouchReader::Instance()->Reaches(view, Screen::FromWorld(point))) return point;
-    }
+    if (const auto grip = Sight::GripOf(*card->UICard)) return *grip;
     throw std::runtime_error("No press reaches the card " + card->CardName());
 }
 
 void FightTest::Aim(const CardPtr& card, const EntityPtr& target) {
     // A hovered card grows over its neighbours.
-    Hover(Vec2{0, 500});
+    Hover(Sight::OpenSky);
     Press(GripOf(card));
-    MoveTo(target && target->UIEntity ? target->UIEntity->Node().WorldPoint(Center) : Vec2{0, 100});
+    MoveTo(target && target->UIEntity ? target->UIEntity->Node().WorldPoint(Center) : Sight::Battlefield);
 }
 
 void FightTest::Play(const CardPtr& card, const EntityPtr& target) {
@@ -161,31 +155,16 @@ void FightTest::EndTurn() {
     Settle();
 }
 
-Node* FightTest::ContinueButton() {
-    for (const char* name : {"Introduction/Continue", "Acknowledge"}) {
-        if (IsShowing(name)) return &Find(name);
-    }
-    return nullptr;
-}
-
 void FightTest::Acknowledge() {
-    ASSERT_TRUE(ContinueButton()) << "Neither the weather nor the shrine is waiting";
-    Click(*ContinueButton());
+    ASSERT_TRUE(Sight::AcknowledgeButton()) << "Neither the weather nor the shrine is waiting";
+    Click(*Sight::AcknowledgeButton());
     Settle();
 }
 
-bool FightTest::WaitsForPlayer() {
-    const CombatManager& combat = Combat();
-    if (combat.IsCombatOver || Hero()->IsDead() || combat.CardDiscarder->IsActive()) return true;
-    if (!combat.PlayedCardsStack.IsEmpty() || combat.IsCreatingCards() || Hero()->IsDrawingCards()) return false;
-    return combat.PlayerTurn() || (!combat.CurrentTurnEntity && ContinueButton());
-}
-
-// Reactions run beside the queue with short pauses between them, so the calm has to last a while.
 void FightTest::Settle() {
     float calm = 0;
     const auto hasSettled = [&calm] {
-        return (calm = WaitsForPlayer() ? calm + FrameSeconds * Time::Scale() : 0) >= CalmSeconds;
+        return (calm = Sight::FightWaitsForPlayer() ? calm + FrameSeconds * Time::Scale() : 0) >= CalmSeconds;
     };
     ASSERT_TRUE(RunUntil(hasSettled, 120)) << "The fight never came back to the player";
 }

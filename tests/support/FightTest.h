@@ -78,8 +78,6 @@ protected:
 
 private:
     void DefineContent(const FightSetup& setup);
-    static Node* ContinueButton();
-    static bool WaitsForPlayer();
 
     FightSetup _Setup;
     std::vector<CardPtr> _Cards;

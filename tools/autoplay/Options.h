@@ -1,0 +1,48 @@
+// What the autoplayer is asked to do.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "core/enums/CombatantEnums.h"
+
+namespace Vesk::Autoplay {
+
+NAMED_ENUM(ProfileKind, Fresh, Maxed);
+NAMED_ENUM(RunMode, Standard, Quickplay, Draft, Rush, Idols);
+
+inline constexpr int DeepestDepth = 4;
+
+// The run that the player sets out on, as far as the profile allows. What is left open stays as the town offers it.
+struct RunPlan {
+    std::optional<PlayableCharacter> Hero;
+    std::optional<int> Depth;
+    std::optional<RunMode> Mode;
+};
+
+struct Options {
+    int Runs = 1;
+    int Seed = 1; // of the first run; each further run takes the next
+    int Jobs = 1;
+    RunPlan Plan;
+    bool AnyHero = false, AnyDepth = false, AnyMode = false;
+    std::optional<ProfileKind> Profile;
+    std::filesystem::path DataFolder;
+    std::filesystem::path ShotsFolder;
+    bool Phone = false;
+    bool Monkey = false;
+    bool Campaign = false;
+    bool Verbose = false;
+    bool WantsHelp = false;
+
+    // The plan, with all that was asked for as "any" settled by the seed.
+    RunPlan PlanFor(int seed) const;
+
+    // Throws std::invalid_argument.
+    static Options Parse(std::span<const std::string_view> arguments);
+    static std::string_view Help();
+};
+
+} // namespace Vesk::Autoplay

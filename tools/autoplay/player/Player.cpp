@@ -1,0 +1,71 @@
+#include "autoplay/player/Player.h"
+
+#include "app/SceneCoordinator.h"
+#include "app/options/SettingsManager.h"
+#include "autoplay/player/Looting.h"
+#include "combat/CombatManager.h"
+#include "core/events/CombatEvent.h"
+#include "rewards/events/NCEManager.h"
+#include "rewards/inventory/InventoryManager.h"
+#include "rewards/outcome/OutcomeManager.h"
+#include "run/GameplayCoordinator.h"
+#include "run/NavManager.h"
+#include "run/mapscreen/MapManager.h"
+#include "ui/combat/browser/UICardsDisplayer.h"
+#include "ui/toolkit/Panels.h"
+
+namespace Vesk::Autoplay {
+namespace {
+
+// Before it concludes that something lies in its way.
+constexpr int PatientLooks = 15;
+constexpr std::string_view WaysOut[]{"UI/Global_Cancel", "Cancel", "Close", "UI/Global_Back", "UI/Global_OK", "Dimmer"};
+
+} // namespace
+
+void Player::SetOut(const RunPlan& plan) {
+    _Townsman.SetOut(plan);
+    _Fighter.TurnsEnded = 0;
+}
+
+void Player::ForgetScreen() {
+    _Traveller.ForgetEvent();
+    _Fighter.ForgetTurn();
+}
+
+bool Player::Move() {
+    const std::string& scene = World::ActiveSceneName();
+    const bool moved = _Hands.Tap("UI/Tutorial_Next") || (scene == Scenes::Town && _Townsman.Move()) ||
+                       (scene == Scenes::Gameplay && MoveInRun());
+    _IdleLooks = moved ? 0 : _IdleLooks + 1;
+    return moved || (_IdleLooks > PatientLooks && BackOut());
+}
+
+bool Player::MoveInRun() {
+    if (SettingsManager::Instance()->IsActive()) return false;
+    if (NavManager::Instance()->MapPreviewIsHappening) return _Hands.Tap("MapButton");
+    if (GameplayCoordinator::Instance()->CardDisplayer->IsActive()) return ImproveDeck(_Hands);
+    if (IsShown(CombatManager::Instance())) return MoveInFight();
+    if (IsShown(OutcomeManager::Instance())) return TakeRewards(_Hands);
+    if (IsShown(NCEManager::Instance())) return _Traveller.AnswerEvent();
+    if (IsShown(MapManager::Instance())) return _Traveller.WalkOn();
+    return _Hands.Tap("UI/Global_Continue"); // through the recap
+}
+
+bool Player::MoveInFight() {
+    GameplayCoordinator& run = *GameplayCoordinator::Instance();
+    const auto* fight = dynamic_cast<const CombatEvent*>(run.CurrentEvent());
+    if (!fight || CombatManager::Instance()->IsCombatOver) return false;
+    const bool hasSpecialGoal = fight->NextEventIfFail != nullptr;
+    if (WinsBySwitch && !hasSpecialGoal && CombatManager::Instance()->PlayerTurn())
+        return run.Switches._DEBUGWinFight = true;
+    return _Fighter.Move();
+}
+
+bool Player::BackOut() {
+    if (std::ranges::any_of(WaysOut, [this](std::string_view name) { return _Hands.Tap(name); })) return true;
+    const bool showsInventory = World::ActiveSceneName() == Scenes::Gameplay && IsShown(InventoryManager::Instance());
+    return showsInventory && _Hands.Tap("InventoryButton");
+}
+
+} // namespace Vesk::Autoplay
