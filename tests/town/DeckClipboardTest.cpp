@@ -44,10 +44,12 @@ void RunBeside(WindowHost& host, const std::string& command) {
     editor.ExportDeckToClipboard();
 
     RunBeside(host, "list=$(xclip -o -selection clipboard | sed '1s/.*/#Hoarfrost/') && "
-                    "echo \"$list\" | xclip -selection clipboard >/dev/null 2>&1");
+                    "echo \"$list\" | (timeout 30 xclip -quiet -selection clipboard <&3 >/dev/null 2>&1 &) 3<&0");
     while (!Application::Clipboard().starts_with("#Hoarfrost")) host.RunFrame(0);
     SceneDriver::Find("Editor/Editor_Paste").Get<NativeTouchButton>()->OnClick.Invoke();
     editor.ImportDeckFromClipboard();
+    editor.ExportDeckToClipboard(); // xclip ends when the clipboard is taken from it
+    host.RunFrame(0);
     std::_Exit(deck().DeckName == "Hoarfrost" && deck().DeckListIDs.size() == cards ? 0 : 1);
 }
 

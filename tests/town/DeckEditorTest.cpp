@@ -37,6 +37,8 @@ protected:
 TEST_F(DeckEditorTest, TwelveCardsMakeADeckAndACommonCountsTwice) {
     EditAtLevel(2);
     Tap("Editor/Editor_Clear");
+    Editor().Node().GetInChildren<UICardsDisplayer>()->NextPage(); // past the cards that are only on show
+    RunFor(0.5f);
     for (int place = 0; place < 6; ++place) {
         for (int tap = 0; tap < 3; ++tap) Click(*View(place).Node().Find("Plus"));
     }

@@ -21,7 +21,7 @@ namespace Vesk {
 namespace {
 
 constexpr Color DepthFullColor = Color::White();
-constexpr Color DepthFadedColor = Color::Hex(0x403a58, 0.6f);
+constexpr Color DepthFadedColor = Color::Hex(0x6a6488, 0.65f);
 constexpr std::array RecommendedLevels{"1 - 2", "3 - 6", "7 - 9", "10"};
 
 int Depth() { return SaveLoad::Data().CurrentDepth; }

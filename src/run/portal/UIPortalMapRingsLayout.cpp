@@ -151,7 +151,7 @@ void UIPortalMapRings::BuildInnerRings(Engine::Node& rings) {
 void UIPortalMapRings::BuildRushPanel(Engine::Node& parent) {
     _RushModePanel = Box(parent, "Rush").Fill().Inactive();
     PopsIn(_RushModePanel);
-    auto gate = Box(_RushModePanel).At(0, 130);
+    auto gate = Box(_RushModePanel).At(0, 130).Scale(0.82f);
     Picture(gate, Sprite("portal/core")).Size(460);
     Swirl(gate, Colors::Ember, 440);
     Picture(gate, Sprite("portal/ring-3")).Size(960).Scale(0.96f).Tint(Colors::Ember).With<Spinner>(-12).Node().SetAsFirstSibling();
@@ -202,9 +202,9 @@ void UIPortalMapRings::BuildParty(Engine::Node& column) {
 
 void UIPortalMapRings::BuildDetails(Engine::Node& parent) {
     auto panel = Panel(parent).Named("AreaDetails").Width(ColumnWidth).Anchor(TopRight, -Spacing::Margin, -116);
-    _MapDetailsContainer = panel.Column(5).Padding(24).FitHeight().With<ScalingChangerPerPlatform>(1, 1.06f);
+    _MapDetailsContainer = panel.Column(5).Padding(28).FitHeight().With<ScalingChangerPerPlatform>(1, 1.06f);
     _MapDetailsContainerTitle = Heading(panel).Width(350);
-    _MapDetailsNoSelectionRow = Paragraph(panel, "UI Town/PortalMap_NoSelection").Size(350, 110).Tint(Colors::Muted);
+    _MapDetailsNoSelectionRow = Paragraph(panel, "UI Town/PortalMap_NoSelection").Size(320, 130).Tint(Colors::Muted);
     for (int line = 0; line < DetailLines; ++line) {
         _MapDetailsContainerIcons.push_back(Make<UIPortalMapRingMapPreviewRow>(panel, line < EnemyLines));
     }

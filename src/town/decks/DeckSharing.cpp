@@ -46,7 +46,7 @@ void UIDeckEditor::ImportDeckFromClipboard() {
 
     const auto rarityOf = [this](int id) {
         const CardData* card = FindAvailable(id);
-        return card ? std::optional(card->Rarity) : std::nullopt;
+        return card && card->IncludeInDeckbuilding ? std::optional(card->Rarity) : std::nullopt;
     };
     const ProgressionSettings& progression = *ProgressionSettings::Instance();
     const auto set = DeckListText::Read(_ImportTextInput->Value(), {.RarityOf = rarityOf,

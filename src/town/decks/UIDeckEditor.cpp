@@ -43,8 +43,8 @@ void AddIconCandidates(const UIDeckEditor::CardList& list, std::vector<int>& ids
 std::vector<CardData*> UIDeckEditor::CardsOf(PlayableCharacter hero) {
     std::vector<CardData*> cards;
     for (const auto& [id, card] : ResourcesManager::Instance()->CardData) {
-        const bool suitsHero = card->CardOrigin == CardOrigin::Generic || card->CardOrigin == ToOrigin(hero);
-        if (suitsHero && card->IsUnlocked) cards.push_back(card);
+        const bool isShared = card->CardOrigin == CardOrigin::Generic && card->IncludeInDeckbuilding;
+        if ((isShared || card->CardOrigin == ToOrigin(hero)) && card->IsUnlocked) cards.push_back(card);
     }
     return cards;
 }

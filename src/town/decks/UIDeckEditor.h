@@ -27,7 +27,7 @@ public:
     /// By card id.
     using CardList = std::map<int, DecklistCardData>;
 
-    /// The unlocked cards that a hero may use.
+    /// The unlocked cards that a hero may use, and those that the hero's own cards create.
     static std::vector<CardData*> CardsOf(PlayableCharacter hero);
 
     // ---- Opening, editing and saving (UIDeckEditor.cpp)

@@ -26,6 +26,7 @@ void UIEntitySelectionIcon::BuildLayout() {
     auto button = Pressable(*this, "Tile", [this] { HandleTapped(); }).Fill();
     _ChosenGlow = Glow(button->Face, Colors::Gold).Fill(-56).Inactive();
     _BackgroundImage = Make<Image>(button->Face).Fill();
+    Glow(Box(button->Face).Fill(8).Masked(), Colors::Aether).Fill(-70); // sets off a silhouette
     _CharacterImage = Backdrop(Box(button->Face).Fill(9));
     _FrameImage = Make<Image>(button->Face, Sprite("hero-select/tile-frame")).Fill();
     _Padlock = Picture(button->Face, Icon("padlock", "iron")).Size(34).Anchor(TopRight, -10, -10);
