@@ -21,10 +21,22 @@ using namespace Vesk;
 
 namespace {
 
+/// Lets the window run, and so talk to the X server, until the condition holds.
+void RunUntil(WindowHost& host, std::function<bool()> condition) {
+    const auto watch = [](std::function<bool()> holds) -> Routine {
+        do co_await NextFrame();
+        while (!holds());
+        Host::Current()->IsQuitting = true;
+    };
+    SceneCoordinator::Instance()->StartRoutine(watch(std::move(condition)));
+    host.Run();
+    host.IsQuitting = false;
+}
+
 /// The window has to keep answering while another program asks for its clipboard.
 void RunBeside(WindowHost& host, const std::string& command) {
     auto result = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
-    while (result.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) host.RunFrame(0);
+    RunUntil(host, [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
     if (result.get() != 0) std::_Exit(2);
 }
 
@@ -42,14 +54,16 @@ void RunBeside(WindowHost& host, const std::string& command) {
     const std::size_t cards = deck().DeckListIDs.size();
     editor.OpenEditor(PlayableCharacter::Raodan, 0);
     editor.ExportDeckToClipboard();
+    RunUntil(host, [] { return true; }); // the X server hears of it with the next frame
 
-    RunBeside(host, "list=$(xclip -o -selection clipboard | sed '1s/.*/#Hoarfrost/') && "
-                    "echo \"$list\" | (timeout 30 xclip -quiet -selection clipboard <&3 >/dev/null 2>&1 &) 3<&0");
-    while (!Application::Clipboard().starts_with("#Hoarfrost")) host.RunFrame(0);
+    RunBeside(host,
+              "list=$(xclip -o -selection clipboard | sed '1s/.*/#Hoarfrost/') && test -n \"$list\" && "
+              "echo \"$list\" | (timeout 60 xclip -quiet -selection clipboard <&3 >/dev/null 2>&1 &) 3<&0");
+    RunUntil(host, [] { return Application::Clipboard().starts_with("#Hoarfrost"); });
     SceneDriver::Find("Editor/Editor_Paste").Get<NativeTouchButton>()->OnClick.Invoke();
     editor.ImportDeckFromClipboard();
     editor.ExportDeckToClipboard(); // xclip ends when the clipboard is taken from it
-    host.RunFrame(0);
+    RunUntil(host, [] { return true; });
     std::_Exit(deck().DeckName == "Hoarfrost" && deck().DeckListIDs.size() == cards ? 0 : 1);
 }
 
