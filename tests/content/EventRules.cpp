@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/ContentCheck.h"
+#include "core/settings/AreaEventSettings.h"
 #include "rewards/events/NCEManager.h"
 #include "rewards/events/NonCombatEventCanvas.h"
 #include "rewards/events/OutcomeEvent.h"
@@ -99,5 +100,41 @@ TEST_F(ContentCheck, EveryRewardGivesWhatExistsAndLeadsSomewhere) {
         EXPECT_TRUE(reward->NextEvent);
         ExpectItem(reward->DirectItemReward);
         ExpectCard(reward->DirectCardReward);
+    }
+}
+
+TEST_F(ContentCheck, TheEventsUseEveryConditionAndEffect) {
+    std::set<NCESpecialChoiceType> specials;
+    std::set<NCEChoiceIcon> icons;
+    std::map<std::string, int> uses;
+    ForEachPage([&](const NCE_Canvas&, const NCE_NodeDialogue& page) {
+        for (const NCE_NodeChoice& choice : page.NCE_NodeChoices) {
+            specials.insert(choice.ConditionSpecial);
+            icons.insert(choice.ChoiceIcon);
+            uses["ifTag"] += choice.ConditionCardTagIsUsed;
+            uses["ifType"] += choice.ConditionCardType != CardType::NONE;
+            uses["ifHero"] += choice.ConditionCharacter != PlayableCharacter::NONE;
+            uses["ifItem"] += choice.ConditionItemId > 0 && !choice.LoseConditionItem;
+            uses["payItem"] += choice.LoseConditionItem;
+            uses["item"] += choice.InterruptAwardItem > 0;
+            uses["card"] += choice.InterruptAwardCard > 0;
+            uses["energy"] += choice.InterruptAwardEnergy > 0;
+            uses["currency"] += choice.CurrencyAmount != OutcomeCurrencyAmount::None;
+            uses["status"] += choice.EffectToApply.CombatsDuration > 0;
+            uses["boon"] += choice.IdolReward != IdolRewardType::NONE;
+        }
+    });
+    using Icon = NCEChoiceIcon;
+    EXPECT_THAT(specials, IsSupersetOf(MembersOf<NCESpecialChoiceType>()));
+    EXPECT_THAT(icons, IsSupersetOf({Icon::CombatAdvantage, Icon::CombatDisadvantage, Icon::CardUpgrade,
+                                     Icon::CardRemove, Icon::LuckyCharm}));
+    EXPECT_THAT(uses, Each(Pair(_, Gt(0))));
+}
+
+TEST_F(ContentCheck, EveryOrdinaryAreaDrawsOnTwentyEvents) {
+    for (const AreaEventSettings* area : Content().All<AreaEventSettings>()) {
+        if (area->AssetName == NameOf(AreaType::TheVortex)) continue;
+        const auto isForEveryDepth = [](const auto* event) { return event->NCE_Canvas.NodeStart.MinDepth <= 1; };
+        EXPECT_GE(std::ranges::count_if(area->NonCombatEvents, isForEveryDepth), 20) << area->AssetName;
     }
 }
