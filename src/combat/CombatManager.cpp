@@ -68,6 +68,7 @@ void CombatManager::Initialize(CombatEvent* combat, int combatSeed, int combatMo
 void CombatManager::ResetFightState() {
     StopAllRoutines(); // nothing of the last fight may wake up in this one
     DropPendingActions();
+    _VictoryAnimationObject->SetActive(false);
     ResetTurnCounters();
     BeginTurn(TurnType::NONE);
 

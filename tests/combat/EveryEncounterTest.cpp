@@ -85,7 +85,7 @@ protected:
         GameplaySettings::Instance()->FastModeSpeed = Haste;
         BeginFight();
         Resume();
-        Screenshot(shipped.AssetName);
+        if (shipped.GetRarity() == Rarity::Epic) Screenshot(shipped.AssetName);
 
         const int turns = TurnsToShowNewMoves();
         PassTurns((turns + 1) / 2);
