@@ -4,6 +4,7 @@
 
 #include "core/ExtensionMethods.h"
 #include "core/events/CombatEvent.h"
+#include "core/settings/AdventureSettings.h"
 #include "core/settings/AreaEventSettings.h"
 #include "core/settings/GameplayEventSettings.h"
 #include "core/settings/GameplaySettings.h"
@@ -19,6 +20,9 @@ constexpr int DeepestRun = 4;
 constexpr int HeroHealth = 9000;
 constexpr int MostKillingBlows = 8;
 constexpr float Haste = 8;
+constexpr auto Bystander = "health = 900, moves = [{ mode = 'Damage', value = 2 }]";
+constexpr AreaType AreaOfLevel[]{AreaType::None, AreaType::MushroomForest, AreaType::MonsterPrairie,
+                                       AreaType::FetidMarsh, AreaType::TheVortex};
 
 struct Visit {
     AreaType Area;
@@ -81,8 +85,7 @@ protected:
         SCOPED_TRACE(shipped.Origin);
         Encounter().NormalEnemies = shipped.NormalEnemies;
         Encounter().EncounterType = shipped.EncounterType;
-        Profile().GottaGoFast = true;
-        GameplaySettings::Instance()->FastModeSpeed = Haste;
+        Hasten();
         BeginFight();
         Resume();
         if (shipped.GetRarity() == Rarity::Epic) Screenshot(shipped.AssetName);
@@ -100,7 +103,27 @@ protected:
         EXPECT_FALSE(Hero()->IsDead());
     }
 
+    // Sits through a whole pass of that deck, against monsters that outlast it.
+    void Endure(FightSetup setup, std::size_t deckSize, const std::string& name) {
+        SCOPED_TRACE(name);
+        setup.Monsters = {Bystander, Bystander};
+        PrepareFight(setup);
+        Hasten();
+        BeginFight();
+        Resume();
+        EndTurn();
+        Screenshot(name);
+        Resume();
+        PassTurns(int(deckSize));
+        EXPECT_FALSE(Combat().IsCombatOver);
+    }
+
 private:
+    static void Hasten() {
+        Profile().GottaGoFast = true;
+        GameplaySettings::Instance()->FastModeSpeed = Haste;
+    }
+
     std::set<const EntityStatBlock*> _Met;
 };
 
@@ -126,6 +149,35 @@ TEST_F(Encounters, CanBeFoughtUnderEveryWeatherAndIdol) {
         setup.Idols = {idols[i % idols.size()].IdolType};
         PrepareFight(setup);
         ASSERT_NO_FATAL_FAILURE(Fight(*elites[i % elites.size()]));
+    }
+}
+
+TEST_F(Encounters, OutlastTheWholeDeckOfEveryWeather) {
+    for (const WeatherSettings& weather : std::vector(WorldMapSettings::Instance()->WeatherSettings)) {
+        FightSetup setup = SetupFor({AreaType::MonsterPrairie, DeepestRun});
+        setup.Weather = weather.WeatherType;
+        ASSERT_NO_FATAL_FAILURE(Endure(setup, weather.WeatherCardSet.size(), Format("{0}", NameOf(setup.Weather))));
+    }
+}
+
+TEST_F(Encounters, OutlastTheWholeDeckOfEveryIdolAtEveryTier) {
+    for (const IdolSettings& idol : std::vector(WorldMapSettings::Instance()->IdolSettings)) {
+        for (int tier = 1; tier <= DeepestRun; ++tier) {
+            FightSetup setup = SetupFor({AreaOfLevel[tier], DeepestRun});
+            setup.Idols = {idol.IdolType};
+            const auto deckSize = std::ranges::count(idol.IdolCardSet, tier, &CardData::UnlockTier);
+            ASSERT_NO_FATAL_FAILURE(Endure(setup, deckSize, Format("{0}-{1}", NameOf(idol.IdolType), tier)));
+        }
+    }
+}
+
+TEST_F(Encounters, ThatEndAnAdventureCanBeFoughtToTheirEnd) {
+    for (const AdventureData& step : AdventureSettings::Instance()->AdventureData) {
+        if (!step.FinalBossOverride) continue;
+        FightSetup setup = SetupFor({AreaOfLevel[step.RequiredDepth], step.RequiredDepth});
+        setup.Weather = step.FinalBossOverride->ForcedWeather;
+        PrepareFight(setup);
+        ASSERT_NO_FATAL_FAILURE(Fight(*step.FinalBossOverride));
     }
 }
 

@@ -138,6 +138,11 @@ AppliedEffectType StatusShown(NextMove kind, const CardEffect& line) {
     return kind == NextMove::ScalingAttack ? line.ConditionEffect : AppliedEffectType::NONE;
 }
 
+bool IsOfOtherPhase(const CardEffect& line, const Entity& actor) {
+    if (line.Modifiers == EffectModifiers::Phase1) return actor.CurrentPhase != 1;
+    return line.Modifiers == EffectModifiers::Phase2 && actor.CurrentPhase != 2;
+}
+
 // Whom the line's number is worked out for: the hero if it reaches the hero, else its only target.
 EntityPtr MainTarget(Targeting targeting, const EntityPtr& caster) {
     const auto& combat = CombatManager::Instance();
@@ -155,7 +160,7 @@ std::vector<Intent> ReadIntents(const CardPtr& card, const EntityPtr& actor, int
     NextMove kind = NextMove::Nothing;
     for (const CardEffect& line : card->Effects()) {
         if (std::ssize(intents) == slots) break;
-        if (line.Modifiers == EffectModifiers::Condition) continue;
+        if (line.Modifiers == EffectModifiers::Condition || IsOfOtherPhase(line, *actor)) continue;
 
         const Targeting targeting = card->Data()->GetEffectiveTargeting(line, actor);
         line.SetAffectedEntity(MainTarget(targeting, card->Owner()));
