@@ -8,9 +8,9 @@
 #include "rewards/events/NonCombatEventCanvas.h"
 #include "rewards/recap/UIEndOfRunPanel.h"
 #include "run/mapscreen/MapIconsManager.h"
+#include "run/mapscreen/MapManager.h"
 #include "run/mapscreen/MapNodeScript.h"
 #include "town/guild/Adventures.h"
-#include "run/mapscreen/MapManager.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
 
 namespace Vesk {
@@ -57,7 +57,10 @@ protected:
         StartRunFor(step);
         for (int level = 1; level <= step.RequiredDepth; ++level) {
             if (level > 1) GoTo(&Content().Get<MapEvent>("next-area"));
-            if (!step.Events.empty()) ASSERT_NO_FATAL_FAILURE(Visit(MapType::Adventure, MapManager::Instance()));
+            for (const AdventureEvent& event : step.Events) {
+                if (!HasFlag(event.AreaType, Coordinator().CurrentArea)) continue;
+                ASSERT_NO_FATAL_FAILURE(Visit(MapType::Adventure, MapManager::Instance()));
+            }
         }
         if (!step.FinalBossOverride) return;
         EXPECT_EQ(Profile().CurrentAdventureProgress, 0);

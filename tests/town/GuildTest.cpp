@@ -1,5 +1,7 @@
 #include "TownFixture.h"
+#include "engine/ui/Text.h"
 #include "town/guild/Adventures.h"
+#include "town/guild/UIGuildPanel.h"
 
 using namespace Vesk;
 using testing::AllOf;
@@ -46,6 +48,8 @@ protected:
         return types;
     }
 };
+
+using ShippedAdventures = TownFixture;
 
 } // namespace
 
@@ -109,4 +113,26 @@ TEST_F(GuildTest, AReplayPaysNothing) {
     EXPECT_EQ(Profile().CurrentAdventure, AdventureType::NONE);
     EXPECT_EQ(Profile().CompletedAdventures.size(), 10);
     EXPECT_TRUE(Profile().NewCardIdsList.empty());
+}
+
+TEST_F(ShippedAdventures, FitTheGuildsPagesFromFirstStepToReward) {
+    const auto expectToFit = [this](const std::string& page) {
+        Look(page);
+        for (const auto& text : UIGuildPanel::Instance()->Node().GetAllInChildren<Text>()) {
+            if (IsShowing(text->Node())) EXPECT_FALSE(text->Overflows()) << page << ": " << text->Value();
+        }
+    };
+    Profile().DefeatedAreas = AreaType::MushroomForest;
+    StartInTown();
+    for (AdventureData& step : AdventureSettings::Instance()->AdventureData) {
+        step.Condition = AdventureCondition::NONE;
+        Adventures::MoveTo(step.Type, step.StepNumber);
+        Profile().CurrentAdventureProgress = 1;
+        UIGuildPanel::Instance()->Open();
+        RunFor(0.5f);
+        expectToFit(Format("guild-{0}-{1}", NameOf(step.Type), step.StepNumber));
+        Use("Complete");
+        if (step.FinalStep) expectToFit(Format("guild-{0}-end", NameOf(step.Type)));
+        EXPECT_EQ(Profile().HasCompleted(step.Type), step.FinalStep);
+    }
 }

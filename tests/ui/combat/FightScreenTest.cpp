@@ -159,6 +159,9 @@ TEST_F(FightScreen, IntentsReadTheNextMove) {
         std::string Text;
     } cases[] = {
         {move(hit + ", { mode = 'Damage', value = 9 }, { mode = 'Shield' }"), {Attack, Defend, Unknown, Unknown}, "3"},
+        {move("{ mode = 'Damage', modifier = 'Phase2' }, { mode = 'Shield', modifier = 'Phase1' }, " + hit),
+         {Defend, Attack, Unknown, Unknown},
+         "3"},
         {move(weaken + "," + weaken), {Disrupt, Disrupt, Unknown, Unknown}, ""},
         {move("{ mode = 'Draw' }, " + hit), {Nothing, Attack, Unknown, Unknown}, "3"},
         {move("{ mode = 'Damage', target = 'Self' }, { mode = 'ModifyStatus', status = 'Frost', target = 'Allies' }"),
