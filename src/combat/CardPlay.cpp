@@ -260,7 +260,7 @@ Routine CardPlay::RunLineWithoutCaster(CardEffect* effect) {
 }
 
 Routine CardPlay::RunLineWithCaster(CardEffect* effect) {
-    if (!_Caster->IsHero() && !_Caster->IsDead() && ViewOf(_Caster) && !IsBookkeeping(effect->Mode)) {
+    if (IsNPC(_Caster->Faction()) && !_Caster->IsDead() && ViewOf(_Caster) && !IsBookkeeping(effect->Mode)) {
         ViewOf(_Caster)->TriggerAttackAnimation();
     }
     if (_Targets.empty()) SkipLine(*effect);

@@ -65,7 +65,7 @@ struct Preview {
     void Show() const {
         using enum EffectMode;
         if (Effect.Mode == Damage && Effect.EffectCount > 0 && WouldTakeEffect()) ShowDamage();
-        if (IsAnyOf(Effect.Mode, ModifyStatus, ModifyStatusFixed, ModifyStatusTo) && WouldTakeEffect()) ShowBarChange();
+        if (Effect.MovesOneBar() && WouldTakeEffect()) ShowBarChange();
         if (IsAnyOf(Effect.Mode, ModifyAllStatuses, ModifyRandomStatus)) View.ForceShowStatusBars();
         if (Effect.Mode == TriggerOpportunity) View.RefreshNextMove(/*opportunist=*/true, /*forceOpportunist=*/true);
         ShowOutlook();

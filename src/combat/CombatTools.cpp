@@ -34,10 +34,6 @@ Routine PlayOpportunityAttack(EntityPtr monster) {
         co_await Combat().UseCard(attack, monster, false, UseCardMode::PlayNormally);
 }
 
-int StrengthOf(AppliedEffectType type, Faction faction, int rank) {
-    return AppliedEffectSettings::GetEffectValue(type, faction, rank);
-}
-
 void Cheapen(const CardPtr& card, int amount) {
     card->CostModifier -= amount;
     if (!card->UICard) return;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "combat/CombatManager.h"
+#include "core/Percent.h"
 #include "core/settings/AppliedEffectSettings.h"
 #include "core/settings/GameplaySettings.h"
 #include "rules/battlefield/BattlefieldPositions.h"
@@ -17,12 +18,9 @@ namespace Vesk {
 
 using namespace Arena;
 
-constexpr float Percent = 0.01f;
 constexpr float BannerTime = 1;
 constexpr float QueuePollInterval = 0.25f;
 constexpr float CreationPollInterval = 0.15f;
-
-inline const GameplaySettings& Tuning() { return *GameplaySettings::Instance(); }
 
 // ---- Combatants ----
 
@@ -41,11 +39,6 @@ void TradeStance(const EntityPtr& entity, AppliedEffectType from, AppliedEffectT
 Routine PlayNextCard(EntityPtr monster);
 void DropNextCardIfRemoved(const EntityPtr& monster);
 Routine PlayOpportunityAttack(EntityPtr monster);
-
-// ---- Statuses ----
-
-// The strength of a status, such as the evade chance that Evasion gives.
-int StrengthOf(AppliedEffectType type, Faction faction = Faction::Player, int rank = 0);
 
 // ---- Cards ----
 

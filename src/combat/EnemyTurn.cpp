@@ -87,7 +87,7 @@ Routine CombatManager::TakeEnemyTurns(Ref<UIEntity> view) {
             co_return;
         }
 
-        if (entity->IsMonster()) _EndOfRunEvent->KillingEntity = dynamic_cast<const EnemyStatBlock*>(entity->Stats);
+        if (entity->IsMonster()) _EndOfRunEvent->KillingEntity = entity->EnemyStats();
         co_await PlayNextCard(entity);
         entity = view->Entity; // the move may have transformed it
         if (IsCombatOver || !entity) co_return;

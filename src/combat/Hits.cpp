@@ -1,6 +1,7 @@
 #include "combat/Hits.h"
 
 #include "combat/Riders.h"
+#include "rules/cards/ValueMath.h"
 
 namespace Vesk {
 namespace {
@@ -9,10 +10,6 @@ using Status = AppliedEffectType;
 
 constexpr std::array EffectRatiosByHitType{0.5f, 1.0f, 1.51f, 0.0f}; // Heal, Hit, Critical, Evade
 constexpr float HiddenFalloffPerEvade = 0.8f;
-constexpr float CorruptedLifestealShare = 0.8f;
-
-// A hair more than it seems, so that halves round up.
-constexpr float WholeToSplit = 1.00001f;
 
 // ---- Chances ----
 
@@ -63,8 +60,8 @@ int EvadeChance(const EntityPtr& defender, const CardEffect* effect) {
 
 float ShareOfDamage(const EffectLine& line) {
     switch (line.Effect->Targeting) {
-        case EffectTargeting::AlliesDivide: return WholeToSplit / std::max(1, Combat().GetAllyCount());
-        case EffectTargeting::MonstersDivide: return WholeToSplit / std::max(1, line.EnemyCount);
+        case EffectTargeting::AlliesDivide: return ValueMath::WholeToSplit / std::max(1, Combat().GetAllyCount());
+        case EffectTargeting::MonstersDivide: return ValueMath::WholeToSplit / std::max(1, line.EnemyCount);
         default: return 1.0f;
     }
 }
@@ -80,12 +77,8 @@ int FinalDamage(const EffectLine& line) {
 void StealLife(const EntityPtr& caster, const CardPtr& card, int damage) {
     const int fromCard = card->Has(CardModifiers::Lifesteal) ? 100 : 0;
     const int percent = fromCard + caster->Stacks(Status::Lifesteal) * StrengthOf(Status::Lifesteal);
-    float healing = float(percent) * damage * Percent;
-    if (caster->IsHero() && IsIdolActivated(IdolType::Corruption)) healing *= CorruptedLifestealShare;
-    if (caster->HasEffect(Status::Frail)) {
-        healing = healing * (100 - StrengthOf(Status::Frail, caster->Faction())) * Percent;
-    }
-    caster->ModifyHealth(RoundToInt(healing), HitResult::Heal);
+    const float healing = ValueMath::UnderCorruption(float(percent) * damage * Percent, *caster);
+    caster->ModifyHealth(RoundToInt(ValueMath::AfterFrailty(healing, *caster)), HitResult::Heal);
 }
 
 // ---- After a hit ----

@@ -30,9 +30,9 @@ private:
 };
 
 struct Caches {
-    LentSprites CardSprites;
+    LentSprites UsedCardsSpritesCount;
     LentSprites DynamicSprites;
-    std::map<std::string, Sprite> EntitySprites;
+    std::map<std::string, Sprite> UsedEnemySprites;
     std::map<int, const UICardVFX*> CardVFXData;
 } caches;
 
@@ -57,7 +57,7 @@ void ResourcesManager::Awake() {
 
 void ResourcesManager::Reset() {
     _IsInit = false;
-    caches.CardSprites = {};
+    caches.UsedCardsSpritesCount = {};
     UnloadAllCardsVFX();
     Initialize();
 }
@@ -110,18 +110,18 @@ void ResourcesManager::ResetCardText() {
 
 Sprite ResourcesManager::LoadCardSprite(int id, bool altArt) {
     const auto* card = Content().Find<Vesk::CardData>(id);
-    return card ? caches.CardSprites.Lend(altArt ? card->AltArt : card->Art) : Sprite();
+    return card ? caches.UsedCardsSpritesCount.Lend(altArt ? card->AltArt : card->Art) : Sprite();
 }
 
-void ResourcesManager::UnloadCardSprite(const Sprite& sprite) { caches.CardSprites.Return(sprite); }
+void ResourcesManager::UnloadCardSprite(const Sprite& sprite) { caches.UsedCardsSpritesCount.Return(sprite); }
 
 Sprite ResourcesManager::LoadEntitySprite(const std::string& filename) {
-    return caches.EntitySprites.try_emplace(filename, filename).first->second;
+    return caches.UsedEnemySprites.try_emplace(filename, filename).first->second;
 }
 
 void ResourcesManager::UnloadAllEntitySprites() {
-    for (const auto& [path, sprite] : caches.EntitySprites) sprite.Unload();
-    caches.EntitySprites.clear();
+    for (const auto& [path, sprite] : caches.UsedEnemySprites) sprite.Unload();
+    caches.UsedEnemySprites.clear();
 }
 
 Sprite ResourcesManager::LoadPlayerSprite(const std::string& filename) { return Sprite(filename); }

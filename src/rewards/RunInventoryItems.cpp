@@ -19,7 +19,7 @@ bool Fits(ItemType type, ItemSlot slot) {
 }
 
 void CapHealth(Entity& hero) {
-    hero.CurrentHealth = std::min(hero.CurrentHealth, hero.MaxHealth());
+    hero.SetCurrentHealthDirectly(hero.CurrentHealth);
     hero.RecoverableHealth = std::min(hero.RecoverableHealth, hero.RecoverableHealthIgnoringRecovery());
 }
 

@@ -180,7 +180,7 @@ void RestoreInventory(const SavedRun& saved, RunInventory& inventory) {
 
     PlayerEntity& hero = *inventory.CurrentPlayer;
     hero.RecoverableHealth = saved.RecoverableHealth;
-    hero.CurrentHealth = std::max(0, std::min(saved.PlayerHealth, hero.MaxHealth()));
+    hero.SetCurrentHealthDirectly(saved.PlayerHealth);
 }
 
 // A node that has opened its layer to a sideways move is no longer Current, though the hero still stands on it.

@@ -1,5 +1,6 @@
 #include "core/DynamicImageLoader.h"
 #include "core/settings/WeatherSettings.h"
+#include "engine/render/SpritePictures.h"
 #include "engine/ui/Image.h"
 #include "rules/cards/CardData.h"
 #include "support/CoreFixture.h"
@@ -48,6 +49,21 @@ TEST_F(ResourcesManagerTest, AWeathersCardsShareThePictureOfTheFirst) {
     LoadContent(R"(card = [{ id = 5020, art = "card/frozen" }, { id = 5025, art = "card/stasis" }])");
     EXPECT_EQ(WeatherSettings::GetWeatherCardSprite(5024), Sprite("card/frozen"));
     EXPECT_EQ(WeatherSettings::GetWeatherCardSprite(5025), Sprite("card/stasis"));
+}
+
+TEST_F(ResourcesManagerTest, CardArtIsReleasedByItsLastUserWhicheverCardThatIs) {
+    LoadContent(R"(card = [{ id = 9001, art = "card/frozen" }, { id = 9002, art = "card/frozen" }])");
+    const Sprite art = ResourcesManager::LoadCardSprite(9001);
+    ResourcesManager::LoadCardSprite(9002);
+    Atlas().Place(*SpritePictures::Find(art, 1));
+    // Pixels that had to be read again have no place in a texture yet.
+    const auto survivesARelease = [&] {
+        SpritePictures::BeginFrame();
+        ResourcesManager::UnloadCardSprite(art);
+        return SpritePictures::Find(art, 1)->Home() != nullptr;
+    };
+    EXPECT_TRUE(survivesARelease());
+    EXPECT_FALSE(survivesARelease());
 }
 
 TEST_F(ResourcesManagerTest, ADynamicImageHoldsItsPictureOnlyWhileShown) {

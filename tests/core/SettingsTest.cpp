@@ -37,6 +37,11 @@ TEST_F(SettingsTest, DeckRulesTightenWithTheHerosLevel) {
     EXPECT_TRUE(deck(12, {9001, 9001, -5, -5}).GetIsDeckValid(3));
 }
 
+TEST_F(SettingsTest, RushModeAddsNoHealthOutsideARun) {
+    Profile().RushMode = true;
+    EXPECT_EQ(ProgressionSettings::Instance()->GetCurrentHealthBonus(), 0);
+}
+
 TEST_F(SettingsTest, TheForgeGivesItsEffectForEachLevelButRecoveryIsTheLevelItself) {
     LoadContent("ProgressionSettings.ForgeUpgradesEffects = { MaxHealthBonus = 10, StartingEnergy = 30 }");
     Profile().ForgeUpgrades[Index(ForgeUpgrade::MaxHealthBonus)] = 3;

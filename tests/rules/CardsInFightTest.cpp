@@ -91,6 +91,25 @@ TEST_F(CardsInFightTest, ACardIsFreeAgainstTheTargetOfItsPlayAndNoOther) {
     EXPECT_EQ(aimed("Ranged")->CostAgainst(Monster(1)), 0);
 }
 
+TEST_F(CardsInFightTest, ACardIsCastableWithItsManaOrByAFrozenHero) {
+    const auto castable = [](const char* keys) { return HerosCard(keys)->Castable(); };
+    Hero()->SetMana(2);
+    EXPECT_TRUE(castable("cost = 2"));
+    EXPECT_FALSE(castable("cost = 3"));
+    EXPECT_FALSE(castable("cost = 1, flags = 'UnplayableUnlessFree'"));
+    EXPECT_TRUE(castable("cost = 0, flags = 'UnplayableUnlessFree'"));
+    EXPECT_TRUE(castable("flags = 'Legendary'"));
+    Combat().HasPlayedLegendaryCard = true;
+    EXPECT_FALSE(castable("flags = 'Legendary'"));
+
+    Give(Hero(), Status::Frozen);
+    EXPECT_TRUE(castable("cost = 3"));
+    EXPECT_FALSE(castable("flags = 'Unplayable'"));
+
+    Combat().EndTurn();
+    EXPECT_FALSE(castable("cost = 0"));
+}
+
 TEST_F(CardsInFightTest, DividedDamageStaysFiniteAfterTheLastKill) {
     const CardPtr card = HerosCard("mode = 'Damage', target = 'MonstersDivide', value = 5");
     EXPECT_EQ(RoundToInt(card->Effects()[0].GetFinalValue(card)), 3);

@@ -1,7 +1,14 @@
 // The rules of combatants and of the battlefield that show only in a running fight.
 #include <fmt/ranges.h>
 
+#include "core/content/ContentLibrary.h"
+#include "core/settings/GameplaySettings.h"
+#include "core/settings/IdolSettings.h"
 #include "rules/battlefield/BattlefieldPositions.h"
+#include "rules/combatants/EnemyStatBlock.h"
+#include "run/GameplayCoordinator.h"
+#include "run/map/MapCreatorData.h"
+#include "run/mapscreen/MapNodeScript.h"
 #include "support/RulesTest.h"
 
 namespace Vesk {
@@ -52,6 +59,82 @@ TEST_F(FightRules, TargetingReachesEachSideInItsOrder) {
     DefineWeather(WeatherType::MirrorMist, "effects = []");
     StartFight({.Monsters = {"", "", "", ""}, .Weather = WeatherType::MirrorMist});
     EXPECT_EQ(Reached(Cleave, Hero()), "32");
+}
+
+TEST_F(FightRules, BurnGrowsWithTheWindsAndWithTheFireMastersOfTheOtherSide) {
+    DefineWeather(WeatherType::ScorchingWinds, "effects = []");
+    StartFight({.Monsters = {"side = 'Ally', health = 50", "health = 50", "health = 50"},
+                .Weather = WeatherType::ScorchingWinds});
+    Set(Hero(), "BurnEffectDamageBonus 2 FireMastery 1");
+    Set(Monster(0), "FireMastery 2");
+    Set(Monster(1), "BurnFrostbiteEffectsSelf 1");
+    Set(Monster(2), "FireMastery 10");
+    const auto burnOf = [](const EntityPtr& holder) {
+        const int health = holder->CurrentHealth;
+        Combat().StartRoutine(holder->GetEffect(Status::Burn).TriggerEffects());
+        return health - holder->CurrentHealth;
+    };
+    EXPECT_EQ(burnOf(Monster(2)), 4 + 3 + 2 + 1 + 2);
+    EXPECT_EQ(burnOf(Monster(1)), 4 + 3 + 2 + 1 + 2 + 1);
+    EXPECT_EQ(burnOf(Hero()), 4 + 3 + 10);
+    EXPECT_EQ(burnOf(Monster(0)), 4 + 3 + 10);
+}
+
+TEST_F(FightRules, TrilComesEvenWhenTheProfileNamesASkinThatHasNoLookForHim) {
+    GameplaySettings::Instance()->Tril1 = Content().Find<EnemyStatBlock>(Wisp);
+    Profile().Character(PlayableCharacter::Zuzerir).CurrentSkin = 4;
+    StartFight({.Stats = {{Stat::StartWithTril, 1}}});
+    EXPECT_THAT(Lineup(), testing::StartsWith("Hero 50, Wisp 7"));
+}
+
+TEST_F(FightRules, MonstersToughenWithDepthIdolsAndRush) {
+    using enum AreaType;
+    LoadContent(R"(
+        GameplaySettings.IdolHealthBonus = 25
+        [ProgressionSettings]
+        HealthBonusPerDepth_Tier_1 = [0, 20, 30]
+        HealthBonusPerDepth_Tier_2 = [0, 40, 60]
+        HealthBonusForEnemySummons = [0, 50, 100, 200]
+        RushModeDepth1HealthBonusMin = 140
+        RushModeDepth1HealthBonusMax = 210)");
+    StartFight({});
+    MapNode here;
+    MapNodeScript::CurrentNode = Instantiate<MapNodeScript>(World::SceneRoot(), here);
+    const IdolSettings idol;
+
+    const struct {
+        AreaType Area;
+        int Depth;
+        int Idols;
+        bool Endurance;
+        int RushLayer; // 0 outside rush mode
+        int Monster, Summon;
+    } cases[] = {
+        {MushroomForest, 1, 0, false, 0, 100, 100}, {MushroomForest, 3, 0, false, 0, 130, 100},
+        {MushroomForest, 4, 0, false, 0, 100, 100}, // past the table's end
+        {MonsterPrairie, 3, 0, false, 0, 140, 150}, {MonsterPrairie, 3, 2, false, 0, 210, 150},
+        {MonsterPrairie, 3, 2, true, 0, 238, 180},  {TheVortex, 4, 1, false, 3, 125, 300},
+        {MushroomForest, 1, 0, false, 1, 240, 100}, {MushroomForest, 1, 0, false, 7, 300, 200},
+        {MushroomForest, 4, 0, false, 7, 310, 200}, {MushroomForest, 2, 0, false, 1, 288, 100},
+    };
+    for (int row = 0; const auto& it : cases) {
+        SCOPED_TRACE(row++);
+        GameplayCoordinator::Instance()->CurrentArea = it.Area;
+        GameplayCoordinator::Instance()->MaxDepth = Profile().CurrentDepth = it.Depth;
+        Combat().CurrentIdolSettings.assign(it.Idols, &idol);
+        Profile().ActivatedIdols.assign(it.Endurance, IdolType::Endurance);
+        Profile().RushMode = it.RushLayer > 0;
+        here.Layer = it.RushLayer;
+
+        EnemyStatBlock stats;
+        stats.StartingHealth = stats.BaseStartingShield = 100;
+        EXPECT_EQ(stats.GetStartingAttributes().front().BonusValue(), it.Monster);
+        EXPECT_EQ(stats.StartingShield(), it.Monster);
+        stats.IsSummon = true;
+        EXPECT_EQ(stats.GetStartingAttributes().front().BonusValue(), it.Summon);
+    }
+    Combat().CurrentIdolSettings.clear();
+    MapNodeScript::CurrentNode = nullptr;
 }
 
 TEST_F(FightRules, AParkedMonsterGetsItsGrantsOnce) {

@@ -1,12 +1,9 @@
 #include "core/settings/AppliedEffectSettings.h"
 
-#include "combat/CombatManager.h"
-#include "core/settings/WeatherSettings.h"
 #include "rewards/RunInventory.h"
-#include "rules/battlefield/BattlefieldPositions.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
-#include "ui/combat/combatants/UIEntity.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 
 namespace Vesk {
@@ -18,17 +15,11 @@ using Stat = AttributeType;
 constexpr int ScorchingWindsBurnBonus = 3;
 constexpr int FatigueThresholdOutsideRuns = 5;
 
-int FireMasteryOf(const Entity& entity) { return entity.GetEffect(Status::FireMastery).Duration(); }
-
 // What the weather and the fire masters of one side add to each tick of Burn.
 int BurnBonusInFight(Faction stokers) {
-    if (!CombatManager::Exists()) return 0;
-    const auto& combat = CombatManager::Instance();
-    const WeatherSettings* weather = combat->CurrentWeatherSettings;
-
-    int bonus = weather && weather->WeatherType == WeatherType::ScorchingWinds ? ScorchingWindsBurnBonus : 0;
-    for (const auto& view : combat->BattlefieldPositions->IterateFaction(stokers))
-        bonus += FireMasteryOf(*view->Entity);
+    int bonus = Arena::HasWeather(WeatherType::ScorchingWinds) ? ScorchingWindsBurnBonus : 0;
+    for (const EntityPtr& stoker : Arena::Side(stokers))
+        bonus = SaturatingAdd(bonus, stoker->Stacks(Status::FireMastery));
     return bonus;
 }
 
@@ -39,7 +30,8 @@ int ValueOnMonster(Status type, int value, const Entity& hero) {
         case Status::Vulnerable:
         case Status::Frail: return value + stat(Stat::DebuffEffects);
         case Status::Burn:
-            return value + stat(Stat::BurnEffectDamageBonus) + FireMasteryOf(hero) + BurnBonusInFight(Faction::Ally);
+            return SaturatingAdd(value + stat(Stat::BurnEffectDamageBonus) + hero.Stacks(Status::FireMastery),
+                                 BurnBonusInFight(Faction::Ally));
         case Status::Frostbite: return value + stat(Stat::FrostbiteEffectDamageBonus);
         case Status::Doom: return value + RoundToInt(float(value) * 0.01f * float(stat(Stat::DoomEffectsBonus)));
         case Status::Crystallize: return value + stat(Stat::CrystallizeEffectBonus);

@@ -2,6 +2,7 @@
 
 #include "combat/CombatManager.h"
 #include "core/ExtensionMethods.h"
+#include "core/Percent.h"
 #include "core/profile/SaveLoad.h"
 #include "core/settings/GameplaySettings.h"
 #include "run/GameplayCoordinator.h"
@@ -9,7 +10,6 @@
 namespace Vesk {
 namespace {
 
-constexpr float Percent = 0.01f;
 constexpr int EnduranceBonus = 20;
 constexpr float EnduranceFactor = 1.2f;
 
@@ -38,7 +38,7 @@ struct Span {
 int RushBonus(const std::array<Span, 3>& byAreaLevel) {
     constexpr int VortexDepth = 4;
     const auto& run = GameplayCoordinator::Instance();
-    const int level = GetLevel(run->CurrentArea);
+    const int level = run ? GetLevel(run->CurrentArea) : 0;
     if (level < 1 || level > std::ssize(byAreaLevel)) return 0;
 
     const float layersToClimb = SaveLoad::Data().CurrentDepth < VortexDepth ? 7 : 6;

@@ -50,7 +50,7 @@ bool NeedsIsland(const Entity& entity) {
            !entity.Stats->IsTallSprite && !entity.IsHero();
 }
 
-void PlaySummonEffect(const Entity& entity, EntitySpawnMode spawnMode) {
+void FinishCreatingEntityVFX(const Entity& entity, EntitySpawnMode spawnMode) {
     if (spawnMode == CombatStart) return;
     const auto& settings = *GameplaySettings::Instance();
     Arena::PlayOn(entity,
@@ -179,7 +179,7 @@ bool BattlefieldPositions::CreateEntity(EntityPtr entity, EntitySpawnMode spawnM
 void BattlefieldPositions::PlaceInAllySlot(const EntityPtr& entity, Arrival arrival) {
     arrival.PositionIndex = 0;
     FinishCreatingEntity(*_UIAllyEntity, entity, arrival, true);
-    PlaySummonEffect(*entity, arrival.Mode);
+    FinishCreatingEntityVFX(*entity, arrival.Mode);
 }
 
 bool BattlefieldPositions::PlaceInRow(const EntityPtr& entity, const Arrival& arrival, std::optional<Vec2> position,
@@ -200,7 +200,7 @@ bool BattlefieldPositions::PlaceInRow(const EntityPtr& entity, const Arrival& ar
         ReassignPositions();
     }
     view->TeleportToTargetSlide();
-    PlaySummonEffect(*entity, arrival.Mode);
+    FinishCreatingEntityVFX(*entity, arrival.Mode);
     return true;
 }
 

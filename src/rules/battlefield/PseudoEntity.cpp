@@ -1,6 +1,7 @@
 #include "rules/battlefield/PseudoEntity.h"
 
 #include "combat/CombatManager.h"
+#include "core/ExtensionMethods.h"
 #include "core/profile/SaveLoad.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,7 @@ constexpr float TooltipY = -40;
 
 void MarkAsSeen(int cardId) {
     auto& seen = SaveLoad::Data().SeenWeatherCards;
-    if (!std::ranges::count(seen, cardId)) seen.push_back(cardId);
+    if (!Contains(seen, cardId)) seen.push_back(cardId);
 }
 
 } // namespace

@@ -14,8 +14,9 @@ using Arena::Combat;
 
 constexpr float PauseAroundCard = 0.5f;
 
-int SeatedIdols() { return std::min(ShrinePseudoEntity::IdolSlots, int(Combat().CurrentIdolSettings.size())); }
-const IdolSettings& Idol(int slot) { return *Combat().CurrentIdolSettings.at(slot); }
+const auto& CurrentIdols() { return Combat().CurrentIdolSettings; }
+int SeatedIdols() { return std::min(ShrinePseudoEntity::IdolSlots, int(CurrentIdols().size())); }
+const IdolSettings& Idol(int slot) { return *CurrentIdols().at(slot); }
 std::string IdolName(int slot) { return IdolSettings::GetIdolName(Idol(slot).IdolType); }
 std::string IdolDescription(int slot) { return IdolSettings::GetIdolCombatDescription(Idol(slot).IdolType); }
 

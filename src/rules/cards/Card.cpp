@@ -1,7 +1,6 @@
 #include "rules/cards/Card.h"
 
 #include "combat/CombatManager.h"
-#include "rules/cards/Situation.h"
 #include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "ui/combat/cards/UIDraggableCard.h"
@@ -50,7 +49,7 @@ CardTag TagsOf(const CardEffect& line) {
                 TriggerEffect, TriggerEffectNoReduction)) {
         return PolarityOf(line.EffectTag()) | ElementOf(line.AppliedEffect);
     }
-    if (IsAnyOf(mode, ModifyStatus, ModifyStatusFixed, ModifyStatusTo)) return ElementOf(line.StatusType);
+    if (line.MovesOneBar()) return ElementOf(line.StatusType);
     if (IsAnyOf(mode, ModifyAllStatuses, ModifyRandomStatus)) {
         return line.EffectValue >= 0 ? CardTag::Frost | CardTag::Arcane | CardTag::Shock : CardTag::Support;
     }
@@ -74,8 +73,8 @@ bool IsFrozen(const EntityPtr& owner) { return owner && owner->IsFrozen(); }
 bool WouldBeScorched(const Card& card) {
     const EntityPtr owner = card.Owner();
     return owner && owner->IsHero() && card.Data()->CardOrigin != CardOrigin::Trinket &&
-           Situation::HasWeather(WeatherType::ScorchingWinds) &&
-           !Situation::Controller()->HasRemovedCardFromScorchingWindsThisTurn;
+           Arena::HasWeather(WeatherType::ScorchingWinds) &&
+           !Arena::Controller()->HasRemovedCardFromScorchingWindsThisTurn;
 }
 
 } // namespace
@@ -110,8 +109,8 @@ void Card::SetOverrideData(CardData* newData) {
 }
 
 EntityPtr Card::Owner() const {
-    if (_Owner.expired() && UICard && UICard->CardMode() == DraggableCardMode::PlayableCard && Situation::Fight()) {
-        _Owner = Situation::Fight()->Player;
+    if (_Owner.expired() && UICard && UICard->CardMode() == DraggableCardMode::PlayableCard && Arena::Fight()) {
+        _Owner = Arena::Fight()->Player;
     }
     return _Owner.lock();
 }
@@ -121,7 +120,7 @@ bool Card::IsUpgraded() const {
 }
 
 bool Card::RequiresTargeting() const {
-    return (_RequiresTargeting || (_RequiresAllyTargeting && Situation::AllyCount() > 0)) && !IsFrozen(Owner());
+    return (_RequiresTargeting || (_RequiresAllyTargeting && Arena::AllyCount() > 0)) && !IsFrozen(Owner());
 }
 
 bool Card::AffectedByTaunt() const { return _RequiresTargeting && !IsFrozen(Owner()); }

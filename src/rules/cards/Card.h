@@ -68,7 +68,6 @@ public:
     // ---- The definition: the one it has been turned into for this fight, else its own.
 
     CardData* Data() const { return _DataOverride ? _DataOverride : _Data; }
-    CardData* BaseData() const { return _Data; }
     void SetOverrideData(CardData* newData);
     int ID() const { return Data()->CardID; }
     Vesk::Rarity Rarity() const { return Data()->Rarity; }

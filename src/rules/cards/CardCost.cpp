@@ -5,7 +5,7 @@
 #include "combat/CombatManager.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/cards/Card.h"
-#include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 
 namespace Vesk {
@@ -15,7 +15,7 @@ namespace {
 std::vector<EntityPtr> TargetsForPricing(const CardEffect& line, const EntityPtr& owner,
                                          const EntityPtr& rangedTarget) {
     using enum EffectTargeting;
-    const CombatManager* fight = Situation::Fight();
+    const CombatManager* fight = Arena::Fight();
     const EffectTargeting targeting = line.GetTargeting(owner);
     if (!fight || !IsAnyOf(targeting, Self, Melee, Cleave, Ranged)) return {line.AffectedEntity()};
     if (targeting == Self) return {owner};
@@ -35,13 +35,13 @@ bool FindsItsStatus(const Card& card, const EntityPtr& rangedTarget) {
 bool IsFree(const Card& card, const EntityPtr& rangedTarget) {
     if (card.CardType() == CardType::Weather) return true;
     if (card.Has(CardModifiers::FreeIfEffectOnTarget)) return FindsItsStatus(card, rangedTarget);
-    return card.Has(CardModifiers::FreeIfAlly) && Situation::Fight() && Situation::AllyCount() > 0;
+    return card.Has(CardModifiers::FreeIfAlly) && Arena::Fight() && Arena::AllyCount() > 0;
 }
 
 int SpellSurcharge(const Entity& owner) {
     int surcharge = owner.GetAttributeValue(AttributeType::SpellCostModifier);
     if (owner.HasEffect(AppliedEffectType::SpellStance)) --surcharge;
-    if (!owner.UsedSpellThisTurn && Situation::Fight()) {
+    if (!owner.UsedSpellThisTurn && Arena::Fight()) {
         surcharge += owner.GetAttributeValue(AttributeType::FirstSpellCost);
     }
     return surcharge;
@@ -71,7 +71,7 @@ int Card::CostAgainst(const EntityPtr& rangedTarget) const {
 }
 
 bool Card::Castable() const {
-    const CombatManager* fight = Situation::Controller();
+    const CombatManager* fight = Arena::Controller();
     if (!fight || !fight->PlayerTurn() || Has(CardModifiers::Unplayable)) return false;
     if (Has(CardModifiers::Legendary) && fight->HasPlayedLegendaryCard) return false;
 

@@ -4,7 +4,7 @@
 
 #include "core/settings/AppliedEffectSettings.h"
 #include "rules/cards/Card.h"
-#include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
 
 namespace Vesk {
@@ -16,7 +16,7 @@ constexpr int AlwaysMeleeCardID = 1919;
 int ExtraStrikeHits(const CardEffect& line, const Entity& owner) {
     int hits = owner.GetAttributeValue(AttributeType::StrikeHitCount);
     if (line.Modifiers == EffectModifiers::ScaleHitsPerStrikePlayed) hits += owner.StrikesPlayedThisTurn;
-    if (!owner.UsedStrikeThisTurn && !line.RunsOutsidePlay() && Situation::Fight()) {
+    if (!owner.UsedStrikeThisTurn && !line.RunsOutsidePlay() && Arena::Fight()) {
         hits += std::max(0, owner.GetAttributeValue(AttributeType::FirstStrikeHitCount));
     }
     return hits;
@@ -28,6 +28,15 @@ bool CardEffect::IsOn(CardType type) const { return CardData && CardData->CardTy
 
 bool CardEffect::IsSummon() const {
     return IsAnyOf(Mode, EffectMode::Summon, EffectMode::SummonSick, EffectMode::SummonOverride);
+}
+
+bool CardEffect::MovesOneBar() const {
+    return IsAnyOf(Mode, EffectMode::ModifyStatus, EffectMode::ModifyStatusFixed, EffectMode::ModifyStatusTo);
+}
+
+bool CardEffect::TakesBarBonuses() const {
+    using enum EffectMode;
+    return IsAnyOf(Mode, ModifyStatus, ModifyAllStatuses, ModifyRandomStatus, ModifyStatusTo);
 }
 
 bool CardEffect::IsPercentage() const {
@@ -49,7 +58,7 @@ EffectTargeting CardEffect::GetTargeting(const EntityPtr& owner) const {
         }
     }
     const bool isAimedAttack = IsAnyOf(Targeting, Ranged, Melee) && (IsOn(CardType::Spell) || IsOn(CardType::Strike));
-    if (isAimedAttack && Situation::HasWeather(WeatherType::WildStorm)) return Random;
+    if (isAimedAttack && Arena::HasWeather(WeatherType::WildStorm)) return Random;
     return IsSummon() ? Self : Targeting;
 }
 

@@ -62,7 +62,9 @@ public:
 
     bool IsOn(CardType type) const; // Whether the line's card is of that type.
     bool IsSummon() const;
-    bool IsPercentage() const; // Whether its value is a share of some maximum or of a shield.
+    bool MovesOneBar() const;     // The one that `StatusType` names.
+    bool TakesBarBonuses() const; // Whether its value goes through `CalculateStatusApplied`.
+    bool IsPercentage() const;    // Whether its value is a share of some maximum or of a shield.
     // Whether it waits for its card to be drawn, discarded or held at the end of the turn.
     bool RunsOutsidePlay() const;
     // The targeting once the owner's stats and the weather have had their say. The owner may be empty.
@@ -77,7 +79,8 @@ public:
     int AuthoredValue(bool upgraded) const { return upgraded ? EffectValueUpgraded : EffectValue; }
     int AuthoredCount(bool upgraded) const { return upgraded ? EffectCountUpgraded : EffectCount; }
 
-    // ---- Values (EffectScaling.cpp, EffectValues.cpp, DamageAndStatus.cpp). They stay unrounded; the caller rounds once.
+    // ---- Values (EffectScaling.cpp, EffectValues.cpp, DamageAndStatus.cpp). They stay unrounded; the caller rounds
+    // once.
 
     // The authored value under the line's scaling and the strength of monsters. With no target, `AffectedEntity`.
     float GetUpgradedEffectValue(const CardPtr& card, const EntityPtr& target = {}, ValueOptions options = {}) const;

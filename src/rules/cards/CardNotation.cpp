@@ -26,11 +26,6 @@ Sprite ReadPicture(const ContentValue& value) {
     return Sprite(fmt::format("cards/{}-{}", icon, palette));
 }
 
-bool MovesOneBar(EffectMode mode) {
-    using enum EffectMode;
-    return IsAnyOf(mode, ModifyStatus, ModifyStatusFixed, ModifyStatusTo);
-}
-
 bool ActsOnStatus(EffectMode mode) {
     using enum EffectMode;
     return IsAnyOf(mode, ApplyEffect, ApplyEffectTo, ApplyEffectFixed, ApplyEffectThisTurn, ApplyEffectThisTurnPlus1,
@@ -39,16 +34,16 @@ bool ActsOnStatus(EffectMode mode) {
 
 bool FinishesOff(EffectMode mode) { return IsAnyOf(mode, EffectMode::Kill, EffectMode::Capture); }
 
-EffectTargeting UsualTargeting(EffectMode mode) {
+EffectTargeting UsualTargeting(const CardEffect& line) {
     using enum EffectMode;
-    const bool isAttack = MovesOneBar(mode) || FinishesOff(mode) ||
-                          IsAnyOf(mode, Damage, DamageFixed, ModifyAllStatuses, ModifyRandomStatus);
+    const bool isAttack = line.MovesOneBar() || FinishesOff(line.Mode) ||
+                          IsAnyOf(line.Mode, Damage, DamageFixed, ModifyAllStatuses, ModifyRandomStatus);
     return isAttack ? EffectTargeting::Melee : EffectTargeting::Self;
 }
 
 // No bar shares its name with a status, so one key serves for both.
 void ReadStatus(ContentTable& table, CardEffect& line) {
-    if (MovesOneBar(line.Mode)) return table.Require("status", line.StatusType);
+    if (line.MovesOneBar()) return table.Require("status", line.StatusType);
     if (ActsOnStatus(line.Mode)) return table.Require("status", line.AppliedEffect);
     const auto status = table.Take("status");
     if (!status) return;
@@ -59,7 +54,7 @@ void ReadStatus(ContentTable& table, CardEffect& line) {
 void ReadTargeting(ContentTable& table, CardEffect& line) {
     // A status may be a gift or a curse, so there is no guessing whom it is for.
     if (ActsOnStatus(line.Mode)) return table.Require("target", line.Targeting);
-    if (!table.Read("target", line.Targeting)) line.Targeting = UsualTargeting(line.Mode);
+    if (!table.Read("target", line.Targeting)) line.Targeting = UsualTargeting(line);
 }
 
 void ReadLines(ContentTable& table, std::vector<CardEffect>& lines) {

@@ -7,7 +7,7 @@
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/cards/Card.h"
 #include "rules/cards/LineConditions.h"
-#include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
 #include "ui/combat/combatants/UIEntity.h"
 
@@ -67,7 +67,7 @@ private:
     bool HandHoldsOthers() const {
         return any_of(_Caster->Hand, [this](const CardPtr& card) { return card != _Card; });
     }
-    bool AnyEnemy(auto test) const { return any_of(Situation::EnemiesOf(*_Caster), test); }
+    bool AnyEnemy(auto test) const { return any_of(Arena::EnemiesOf(*_Caster), test); }
     void Replace(bool holds) { _Verdict = {holds, holds}; }
 
     void CheckAvailability() {
@@ -129,19 +129,19 @@ private:
     void CheckTopUp(int present, bool isEmpty) { _Verdict = {present < Value(), isEmpty}; }
 
     std::vector<EntityPtr> BarRemovalCandidates() const {
-        if (_Line.Targeting == EffectTargeting::MonstersDivide) return Situation::Side(Faction::Monster);
+        if (_Line.Targeting == EffectTargeting::MonstersDivide) return Arena::Side(Faction::Monster);
         switch (Targeting()) {
             using enum EffectTargeting;
             case Monsters:
-            case Random: return Situation::Side(Faction::Monster);
+            case Random: return Arena::Side(Faction::Monster);
             case Melee:
             case Cleave:
-            case Ranged: return Situation::EnemiesOf(*_Caster);
-            case All: return Situation::Everyone();
+            case Ranged: return Arena::EnemiesOf(*_Caster);
+            case All: return Arena::Everyone();
             case FirstAlly:
-            case AnyAlly: return Situation::Side(Faction::Ally);
+            case AnyAlly: return Arena::Side(Faction::Ally);
             case Allies: {
-                auto friends = Situation::Everyone();
+                auto friends = Arena::Everyone();
                 std::erase_if(friends, [this](auto& other) { return !IsAllied(_Caster->Faction(), other->Faction()); });
                 return friends;
             }
@@ -322,7 +322,7 @@ private:
                 if (AnyEnemy(hasDebuffs)) _Verdict.ConditionMet = false;
                 return _Verdict.Needs(AnyEnemy(hasDebuffs));
             case OnlyIfNoFrost:
-                return _Verdict.NeedsAndGlows(any_of(Situation::Side(Faction::Monster), [](const EntityPtr& monster) {
+                return _Verdict.NeedsAndGlows(any_of(Arena::Side(Faction::Monster), [](const EntityPtr& monster) {
                     return monster->CurrentFrost == 0;
                 }));
             default: return;
@@ -338,7 +338,7 @@ private:
             case OnlyIfAnEnemyHas10PlusEffects: return _Verdict.NeedsAndGlows(AnyEnemy(holdsEnough));
             case ScalePerEnemyWithEffect:
             case ScalePerTotalEffectRank: return _Verdict.Needs(AnyEnemy(holdsEnough));
-            case ScalePerTotalEffectRankAllies: return _Verdict.Needs(any_of(Situation::Everyone(), holdsEnough));
+            case ScalePerTotalEffectRankAllies: return _Verdict.Needs(any_of(Arena::Everyone(), holdsEnough));
             case OnlyIfTargetHasEffect:
             case OnlyIfTargetHas3PlusEffects:
             case OnlyIfTargetHas5PlusEffects:
@@ -361,7 +361,7 @@ private:
             return first && first->Entity->HasEffect(status);
         }
         if (Targeting() == EffectTargeting::Random && !_IsBeingPlayed && _Fight.GetEnemyCount() != 1) return false;
-        return any_of(Situation::Everyone(), [&](const EntityPtr& other) {
+        return any_of(Arena::Everyone(), [&](const EntityPtr& other) {
             return other->Faction() != _Caster->Faction() && other->HasEffect(status);
         });
     }

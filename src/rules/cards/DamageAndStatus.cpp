@@ -1,6 +1,5 @@
 // The two formulas for what a line does to an opponent: damage, and points on a bar. Each gathers a flat and a percent
 // bonus from the caster and the target, and weighs them by how fully the card takes bonuses.
-#include "rules/cards/Situation.h"
 #include "rules/cards/ValueMath.h"
 #include "rules/combatants/Arena.h"
 
@@ -76,13 +75,13 @@ Bonus SharedBonus(const CardEffect& line, const EntityPtr& caster, const EntityP
 
 // The hero's stat makes poisoned monsters both take more and deal less.
 float Sickness(const Entity& combatant) {
-    const bool isSick = combatant.IsMonster() && combatant.HasEffect(Status::Poison) && Situation::Fight();
+    const bool isSick = combatant.IsMonster() && combatant.HasEffect(Status::Poison) && Arena::Fight();
     return isSick ? Arena::HeroStat(AttributeType::PoisonedEnemiesDamage) : 0;
 }
 
 float PackBonus(const Entity& caster) {
     if (!caster.HasEffect(Status::PackTactics)) return 0;
-    const int packMates = caster.IsMonster() ? Situation::MonsterCount() - 1 : Situation::AllyCount();
+    const int packMates = caster.IsMonster() ? Arena::MonsterCount() - 1 : Arena::AllyCount();
     return packMates * WhileHeld(caster, Status::PackTactics, Faction::Player);
 }
 

@@ -1,9 +1,8 @@
 // A line's base value: its authored number, times whatever its modifier counts, times the strength of monsters.
 #include "combat/CombatManager.h"
-#include "core/profile/SaveLoad.h"
 #include "core/settings/GameplaySettings.h"
 #include "core/settings/ProgressionSettings.h"
-#include "rules/cards/Situation.h"
+#include "rules/cards/LineConditions.h"
 #include "rules/cards/ValueMath.h"
 #include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
@@ -17,10 +16,7 @@ using namespace ValueMath;
 float OnePercentOf(int whole) { return whole * 0.010001f; }
 
 // The damage and bar formulas double these themselves, as one percent bonus among the others.
-bool DoublesInItsFormula(EffectMode mode) {
-    using enum EffectMode;
-    return IsAnyOf(mode, Damage, ModifyStatus, ModifyAllStatuses, ModifyRandomStatus, ModifyStatusTo);
-}
+bool DoublesInItsFormula(const CardEffect& line) { return line.Mode == EffectMode::Damage || line.TakesBarBonuses(); }
 
 float DepthScale(const CardEffect& line) {
     if (line.Modifiers == EffectModifiers::ScalePerArea) return Arena::AreaLevel();
@@ -81,7 +77,7 @@ float OwnerScale(const CardEffect& line, const Entity& owner) {
 
 float StacksOnSide(Faction side, AppliedEffectType status) {
     float stacks = 0;
-    for (const EntityPtr& combatant : Situation::Side(side)) stacks += combatant->Stacks(status);
+    for (const EntityPtr& combatant : Arena::Side(side)) stacks += combatant->Stacks(status);
     return stacks;
 }
 
@@ -107,9 +103,8 @@ float FightScale(const CardEffect& line, const Card& card, const CombatManager& 
         case ScalePerDetonation: return card.DetonationsThisTurn;
         case ScalePerIdPlayed: return line.PrefabCard ? TimesPlayed(*line.PrefabCard, fight) : 1;
         case ScalePerEnemyWithEffect:
-            return std::ranges::count_if(Situation::Side(Faction::Monster), [&](const EntityPtr& monster) {
-                return Situation::HoldsOrAwaits(*monster, status);
-            });
+            return std::ranges::count_if(Arena::Side(Faction::Monster),
+                                         [&](const EntityPtr& monster) { return HoldsOrAwaits(*monster, status); });
         default: return 1;
     }
 }
@@ -133,15 +128,14 @@ bool PleasesCruelty(EffectMode mode) {
 // `share` is what one point of the settings' bonuses is worth.
 float IdolStrength(bool isCruel, float share) {
     const GameplaySettings& settings = *GameplaySettings::Instance();
-    const int idols = std::ssize(Situation::Controller()->CurrentIdolSettings);
+    const int idols = std::ssize(Arena::Controller()->CurrentIdolSettings);
     float strength = 1 + idols * settings.IdolEffectBonus * share;
-    if (isCruel && SaveLoad::Data().IsIdolActivated(IdolType::Cruelty))
-        strength += settings.CrueltyDamageStatusBonus * share;
+    if (isCruel && Arena::IsIdolActivated(IdolType::Cruelty)) strength += settings.CrueltyDamageStatusBonus * share;
     return strength;
 }
 
 float RushStrength(float share) {
-    return Situation::IsRushRun() ? 1 + ProgressionSettings::Instance()->GetRushModeEffectBonus() * share : 1;
+    return Arena::IsRushRun() ? 1 + ProgressionSettings::Instance()->GetRushModeEffectBonus() * share : 1;
 }
 
 float MonsterStrength(const CardEffect& line, const Card& card, const Entity& monster) {
@@ -156,13 +150,13 @@ float MonsterStrength(const CardEffect& line, const Card& card, const Entity& mo
 float BlightStrength(const CardEffect& line, const Card& card) {
     constexpr float HalfPercent = 0.005f;
     const bool isMonstersBlight = card.CardType() == CardType::Blight && card.CreatorFaction == Faction::Monster;
-    if (!isMonstersBlight || !Situation::Fight() || line.Mode == EffectMode::Draw || line.IsSummon()) return 1;
+    if (!isMonstersBlight || !Arena::Fight() || line.Mode == EffectMode::Draw || line.IsSummon()) return 1;
     const bool isCruel = PleasesCruelty(line.Mode) || line.Mode == EffectMode::ModifyStatusFixed;
     return IdolStrength(isCruel, HalfPercent) * RushStrength(HalfPercent);
 }
 
 float Strength(const CardEffect& line, const Card& card, const Entity& owner) {
-    const bool isMonsterMove = owner.IsMonster() && Situation::Controller() && GrowsWithMonsterStrength(line);
+    const bool isMonsterMove = owner.IsMonster() && Arena::Controller() && GrowsWithMonsterStrength(line);
     return isMonsterMove ? MonsterStrength(line, card, owner) : BlightStrength(line, card);
 }
 
@@ -176,13 +170,13 @@ float CardEffect::GetUpgradedEffectValue(const CardPtr& card, const EntityPtr& t
 
     const EntityPtr owner = card->Owner();
     const EntityPtr affected = target ? target : AffectedEntity();
-    const bool mayDouble = !options.IgnoreDoubleDamage && !DoublesInItsFormula(Mode);
+    const bool mayDouble = !options.IgnoreDoubleDamage && !DoublesInItsFormula(*this);
     if (mayDouble && (DoubledByCaster(*this, owner) || DoubledByTarget(*this, affected))) value *= 2;
 
     value *= DepthScale(*this);
     if (affected) value *= TargetScale(*this, *affected);
     if (owner) value = value * OwnerScale(*this, *owner) * Strength(*this, *card, *owner);
-    if (const CombatManager* fight = Situation::Fight()) value *= FightScale(*this, *card, *fight);
+    if (const CombatManager* fight = Arena::Fight()) value *= FightScale(*this, *card, *fight);
     return Saturate(value);
 }
 

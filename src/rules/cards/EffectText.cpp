@@ -1,7 +1,6 @@
 // The numbers of a line as its card shows them.
 #include "combat/CombatManager.h"
 #include "core/settings/UISettings.h"
-#include "rules/cards/Situation.h"
 #include "rules/cards/ValueMath.h"
 #include "rules/combatants/Arena.h"
 
@@ -79,7 +78,7 @@ void SettleOnDefaultTarget(const CardEffect& line, const EntityPtr& owner) {
     if (!owner) return line.SetAffectedEntity(CardEffect::FindAffectedEntity(line.Targeting, nullptr));
     if (line.AffectedEntity()) return;
     const EffectTargeting targeting = line.GetTargeting(owner);
-    if (targeting != EffectTargeting::Random || Situation::MonsterCount() == 1) {
+    if (targeting != EffectTargeting::Random || Arena::MonsterCount() == 1) {
         line.SetAffectedEntity(CardEffect::FindAffectedEntity(targeting, owner));
     }
 }
@@ -103,7 +102,7 @@ public:
         if (modifier == ScalePerDetonation) return RateText();
         if (modifier == ScalePerEffect && isHeros) return KnowsItsTargets() ? RateAndTotal() : RateText();
         if (modifier == ScalePerCasterEffect && isHeros) return RateAndTotal();
-        if (ShowsRateAndTotal(modifier)) return Situation::Fight() ? RateAndTotal() : RateText();
+        if (ShowsRateAndTotal(modifier)) return Arena::Fight() ? RateAndTotal() : RateText();
         if (_Line.IsPercentage()) return PercentageText();
         if (DoubledByCaster(_Line, _Owner) || DoubledByTarget(_Line, _Target)) return DoubledText();
         return AmountText();
@@ -111,10 +110,9 @@ public:
 
 private:
     void HalveFrostOnFrozen(float exact) {
-        using enum EffectMode;
-        const bool isFrost = IsAnyOf(_Line.Mode, ModifyStatus, ModifyStatusFixed, ModifyStatusTo) &&
-                             _Line.StatusType == StatusType::Frost;
-        if (isFrost && _Target && _Target->IsFrozen()) _Amount = exact >= 0 ? RoundToInt(_Amount * 0.5001f) : 0;
+        const bool isFrost = _Line.MovesOneBar() && _Line.StatusType == StatusType::Frost;
+        if (isFrost && _Target && _Target->IsFrozen())
+            _Amount = exact >= 0 ? RoundToInt(_Amount * FrostShareWhileFrozen) : 0;
     }
 
     void ApplySureCritical(float exact) {
@@ -126,7 +124,7 @@ private:
     }
 
     bool IsOwnHealing(EffectMode mode) const {
-        return _Line.Mode == mode && _Line.Targeting == EffectTargeting::Self && _Target && Situation::Fight();
+        return _Line.Mode == mode && _Line.Targeting == EffectTargeting::Self && _Target && Arena::Fight();
     }
 
     // Healing shows no more than there is to heal.
@@ -183,8 +181,8 @@ private:
     }
 
     bool KnowsItsTargets() const {
-        return _Target || (Situation::Fight() &&
-                           IsAnyOf(_Line.Targeting, EffectTargeting::Monsters, EffectTargeting::MonstersDivide));
+        return _Target ||
+               (Arena::Fight() && IsAnyOf(_Line.Targeting, EffectTargeting::Monsters, EffectTargeting::MonstersDivide));
     }
 
     std::string PercentageText() const {

@@ -1,9 +1,8 @@
 // A line's final value: which of the card's and the target's bonuses count for each mode.
 #include "combat/CombatManager.h"
-#include "core/profile/SaveLoad.h"
 #include "rules/battlefield/BattlefieldPositions.h"
-#include "rules/cards/Situation.h"
 #include "rules/cards/ValueMath.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "ui/combat/combatants/UIEntity.h"
 
@@ -14,14 +13,12 @@ using namespace ValueMath;
 
 constexpr float MostCardsToChoose = 5;
 constexpr float MostSturdyPercent = 50;
-constexpr float CorruptionFactor = 0.8f;
 
-// Each target's part of a dividing line: a hair more than its due, so that halves round up.
+// Each target's part of a dividing line.
 float ShareOf(const CardEffect& line) {
-    constexpr float Whole = 1.00001f;
-    if (!Situation::Fight()) return 1;
-    if (line.Targeting == EffectTargeting::MonstersDivide) return Whole / std::max(1, Situation::MonsterCount());
-    if (line.Targeting == EffectTargeting::AlliesDivide) return Whole / std::max(1, Situation::AllyCount());
+    if (!Arena::Fight()) return 1;
+    if (line.Targeting == EffectTargeting::MonstersDivide) return WholeToSplit / std::max(1, Arena::MonsterCount());
+    if (line.Targeting == EffectTargeting::AlliesDivide) return WholeToSplit / std::max(1, Arena::AllyCount());
     return 1;
 }
 
@@ -31,11 +28,6 @@ bool CountsAsDamage(const CardEffect& line, const EntityPtr& owner) {
                                line.AppliedEffect == AppliedEffectType::Poison;
     return line.Mode == EffectMode::Damage ||
            (appliesPoison && (!owner || line.GetTargeting(owner) != EffectTargeting::Self));
-}
-
-bool FillsBars(EffectMode mode) {
-    using enum EffectMode;
-    return IsAnyOf(mode, ModifyStatus, ModifyAllStatuses, ModifyRandomStatus, ModifyStatusTo);
 }
 
 // Were these to grow, a card could feed on itself without end.
@@ -63,10 +55,6 @@ bool CreatesCards(EffectMode mode) {
 float KeepingSignOf(float base, float changed) {
     if (base > 0) return std::max(1.0f, changed);
     return base < 0 ? std::min(-1.0f, changed) : changed;
-}
-
-float UnderCorruption(float amount, const Entity& target) {
-    return target.IsHero() && SaveLoad::Data().IsIdolActivated(IdolType::Corruption) ? amount * CorruptionFactor : amount;
 }
 
 float ShieldPercentOf(const Entity& target) {
@@ -101,10 +89,8 @@ float ShieldLevel(float base, const Card& card, const EntityPtr& target) {
 
 float HealAmount(float base, const Card& card, const EntityPtr& target) {
     if (!target) return Increased(base, card);
-    const float healing =
-        UnderCorruption(Increased(base, card) + Stat(*target, AttributeType::HealingReceivedBonus), *target);
-    if (!target->HasEffect(AppliedEffectType::Frail)) return healing;
-    return healing * (100 - WhileHeld(*target, AppliedEffectType::Frail)) * Percent;
+    const float healing = Increased(base, card) + Stat(*target, AttributeType::HealingReceivedBonus);
+    return AfterFrailty(UnderCorruption(healing, *target), *target);
 }
 
 float WithFlatBonuses(const CardEffect& line, float base, const Card& card) {
@@ -125,7 +111,7 @@ float UnboundedValue(const CardEffect& line, const CardPtr& card, ValueOptions o
     if (CountsAsDamage(line, owner)) {
         return share * line.CalculateDamageDealt(line.AffectedEntity(), owner, card, options);
     }
-    if (FillsBars(line.Mode)) return share * line.CalculateStatusApplied(line.AffectedEntity(), owner, card, options);
+    if (line.TakesBarBonuses()) return share * line.CalculateStatusApplied(line.AffectedEntity(), owner, card, options);
 
     const float base = line.GetUpgradedEffectValue(card, nullptr, options);
     if (IgnoresCardBonuses(line.Mode)) return base;
@@ -147,7 +133,7 @@ float CardEffect::GetFinalValue(const CardPtr& card, ValueOptions options) const
 
 EntityPtr CardEffect::FindAffectedEntity(EffectTargeting targeting, const EntityPtr& caster) {
     using enum EffectTargeting;
-    const CombatManager* fight = Situation::Fight();
+    const CombatManager* fight = Arena::Fight();
     if (!fight) return nullptr;
     if (targeting == Melee && caster && !caster->IsHero()) {
         const auto view = caster->IsMonster() ? fight->BattlefieldPositions->FindTauntingAllyOrPlayer()

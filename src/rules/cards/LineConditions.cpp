@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
-#include "rules/cards/Situation.h"
 #include "rules/combatants/Entity.h"
 #include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
+
+bool HoldsOrAwaits(const Entity& combatant, AppliedEffectType status) {
+    return combatant.HasEffect(status) || (status == AppliedEffectType::Shocked && combatant.ShouldShock);
+}
 
 bool HoldsConditionStatus(const CardEffect& line, const Entity& combatant) {
     const int stacks = combatant.Stacks(line.ConditionEffect);
@@ -18,7 +21,7 @@ bool HoldsConditionStatus(const CardEffect& line, const Entity& combatant) {
         case OnlyIfTargetHas10PlusEffects:
         case OnlyIfAnEnemyHas10PlusEffects: return stacks >= 10;
         case OnlyIfTargetHas24PlusEffects: return stacks >= 24;
-        default: return Situation::HoldsOrAwaits(combatant, line.ConditionEffect);
+        default: return HoldsOrAwaits(combatant, line.ConditionEffect);
     }
 }
 

@@ -6,6 +6,9 @@
 
 namespace Vesk {
 
+// Whether the combatant holds a status. A full Shock bar that has yet to discharge counts as Shocked.
+bool HoldsOrAwaits(const Entity& combatant, AppliedEffectType status);
+
 // Whether the combatant holds the line's condition status, with as many stacks as the modifier asks for.
 bool HoldsConditionStatus(const CardEffect& line, const Entity& combatant);
 // 0 for a modifier that does not count debuffs.

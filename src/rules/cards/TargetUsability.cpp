@@ -1,25 +1,21 @@
 // Whether a line takes effect on a target.
 #include "rules/cards/Card.h"
 #include "rules/cards/LineConditions.h"
-#include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EnemyStatBlock.h"
 #include "rules/combatants/Entity.h"
 
 namespace Vesk {
 namespace {
 
-const EnemyStatBlock* MonsterDefinitionOf(const Entity& target) {
-    return dynamic_cast<const EnemyStatBlock*>(target.Stats);
-}
-
 bool IsSummoned(const Entity& target) {
-    const EnemyStatBlock* monster = MonsterDefinitionOf(target);
+    const EnemyStatBlock* monster = target.EnemyStats();
     return monster && monster->IsSummon;
 }
 
 // The elemental sprites are known by their name ids.
 bool IsSprite(const Entity& target) {
-    const EnemyStatBlock* monster = MonsterDefinitionOf(target);
+    const EnemyStatBlock* monster = target.EnemyStats();
     return monster && IsAnyOf(monster->NameId, 5, 6, 7, 8, 10);
 }
 
@@ -71,7 +67,7 @@ Usability JudgeAllInReach(const CardEffect& line, const EntityPtr& caster, const
     const int monstersInReach = targeting == Melee ? 1 : targeting == Cleave ? 2 : std::numeric_limits<int>::max();
     int monstersSeen = 0;
     bool anyUsable = false;
-    for (const EntityPtr& enemy : Situation::EnemiesOf(*caster)) {
+    for (const EntityPtr& enemy : Arena::EnemiesOf(*caster)) {
         const Usability verdict = line.CanBeUsedOnTargetByCaster(enemy, caster, card);
         if (verdict.ConditionMet) return {true, true};
         anyUsable |= verdict.Usable;

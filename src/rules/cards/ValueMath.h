@@ -1,16 +1,20 @@
-// The small pieces of arithmetic that the value formulas and the card texts share.
+// The small pieces of arithmetic that the value formulas, the statuses and the card texts share.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 
+#include "core/Percent.h"
 #include "core/settings/AppliedEffectSettings.h"
 #include "rules/cards/Card.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
 
 namespace Vesk::ValueMath {
 
-inline constexpr float Percent = 0.01f;
+// Each is a hair more than it seems, so that halves round up.
+inline constexpr float WholeToSplit = 1.00001f;
+inline constexpr float FrostShareWhileFrozen = 0.5001f;
 // No value passes this, however often it is doubled, so that it can still be negated or added to a total.
 inline constexpr float LargestValue = 1e9f;
 
@@ -43,7 +47,7 @@ inline float Stat(const Entity& combatant, AttributeType type) { return combatan
 
 // The strength of a status for one side; 0 unless the combatant holds it.
 inline float WhileHeld(const Entity& holder, AppliedEffectType status, Faction side, int rank = 0) {
-    return holder.HasEffect(status) ? AppliedEffectSettings::GetEffectValue(status, side, rank) : 0;
+    return holder.HasEffect(status) ? Arena::StrengthOf(status, side, rank) : 0;
 }
 inline float WhileHeld(const Entity& holder, AppliedEffectType status) {
     return WhileHeld(holder, status, holder.Faction());
@@ -55,6 +59,17 @@ inline float PerStack(const Entity& holder, AppliedEffectType status, Faction si
 }
 inline float PerStack(const Entity& holder, AppliedEffectType status) {
     return PerStack(holder, status, holder.Faction());
+}
+
+// The Corruption idol takes a fifth of the hero's healing and shield.
+inline float UnderCorruption(float amount, const Entity& receiver) {
+    constexpr float ShareLeft = 0.8f;
+    return receiver.IsHero() && Arena::IsIdolActivated(IdolType::Corruption) ? amount * ShareLeft : amount;
+}
+
+inline float AfterFrailty(float healing, const Entity& receiver) {
+    if (!receiver.HasEffect(AppliedEffectType::Frail)) return healing;
+    return healing * (100 - WhileHeld(receiver, AppliedEffectType::Frail)) * Percent;
 }
 
 inline int TotalCards(const Entity& owner) {

@@ -2,9 +2,11 @@
 
 #include "app/tutorials/TutorialManager.h"
 #include "combat/CombatManager.h"
+#include "core/ExtensionMethods.h"
 #include "core/ResourcesManager.h"
 #include "core/profile/SaveLoad.h"
 #include "core/settings/AppliedEffectSettings.h"
+#include "core/settings/GameplaySettings.h"
 #include "rewards/RunInventory.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/combatants/PlayerEntity.h"
@@ -18,8 +20,39 @@ CombatManager& Combat() { return *CombatManager::Instance(); }
 BattlefieldPositions& Field() { return *Combat().BattlefieldPositions; }
 CardDragger& HandView() { return *CardDragger::Instance(); }
 
-bool IsShowing() { return CombatManager::Instance() && Combat().IsInCombat; }
-bool IsUndecided() { return CombatManager::Instance() && !Combat().IsCombatOver; }
+const GameplaySettings& Tuning() { return *GameplaySettings::Instance(); }
+
+CombatManager* Controller() { return CombatManager::Exists() ? CombatManager::Instance().Get() : nullptr; }
+
+CombatManager* Fight() {
+    CombatManager* controller = Controller();
+    return controller && controller->IsInCombat ? controller : nullptr;
+}
+
+bool IsShowing() { return Fight() != nullptr; }
+bool IsUndecided() { return Controller() && !Controller()->IsCombatOver; }
+
+bool HasWeather(WeatherType weather) { return Controller() && Controller()->HasWeather(weather); }
+
+std::vector<EntityPtr> Everyone() {
+    if (!Controller()) return {};
+    return Controller()->BattlefieldPositions->IterateAll().Entities();
+}
+
+std::vector<EntityPtr> Side(Faction faction) {
+    if (!Controller()) return {};
+    return Controller()->BattlefieldPositions->IterateFaction(faction).Entities();
+}
+
+std::vector<EntityPtr> EnemiesOf(const Entity& combatant) {
+    auto enemies = Everyone();
+    std::erase_if(enemies, [&](const EntityPtr& other) { return IsAllied(combatant.Faction(), other->Faction()); });
+    return enemies;
+}
+
+int MonsterCount() { return Controller() ? Controller()->GetEnemyCount() : 0; }
+
+int AllyCount() { return Controller() ? Controller()->GetAllyCount() : 0; }
 
 EntityPtr Hero() {
     const auto& inventory = RunInventory::Instance();
@@ -38,7 +71,11 @@ int AreaLevel() {
 
 bool IsIdolActivated(IdolType idol) { return SaveLoad::Data().IsIdolActivated(idol); }
 
-int EffectValue(AppliedEffectType type) { return AppliedEffectSettings::GetEffectValue(type, Faction::Player, 0); }
+bool IsRushRun() { return GameplayCoordinator::Exists() && SaveLoad::Data().RushMode; }
+
+int StrengthOf(AppliedEffectType type, Faction faction, int rank) {
+    return AppliedEffectSettings::GetEffectValue(type, faction, rank);
+}
 
 CardData* CatalogueCard(int id) { return ResourcesManager::Instance()->FindCard(id); }
 

@@ -17,8 +17,7 @@ int UnderEmptiness(const Entity& entity, int barMaximum) {
 
 } // namespace
 
-EnemyEntity::EnemyEntity(const EntityStatBlock* stats)
-    : Entity(stats), _EnemyStats(dynamic_cast<const EnemyStatBlock*>(stats)) {
+EnemyEntity::EnemyEntity(const EntityStatBlock* stats) : Entity(stats), _EnemyStats(EnemyStats()) {
     if (!_EnemyStats) throw std::invalid_argument("A monster or an ally needs a monster's definition.");
 }
 

@@ -5,13 +5,9 @@
 
 namespace Vesk {
 
-class EnemyStatBlock;
-
 class EnemyEntity final : public Entity {
 public:
     explicit EnemyEntity(const EntityStatBlock* stats);
-
-    const EnemyStatBlock* EnemyStats() const { return _EnemyStats; }
 
     Vesk::Faction Faction() const override;
     std::string GetName() const override;

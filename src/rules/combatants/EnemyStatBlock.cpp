@@ -2,7 +2,6 @@
 
 #include "core/ResourcesManager.h"
 #include "core/settings/ProgressionSettings.h"
-#include "rules/cards/Situation.h"
 #include "rules/combatants/Arena.h"
 #include "run/GameplayCoordinator.h"
 
@@ -52,7 +51,7 @@ std::string EnemyStatBlock::GetName() const { return Translate(NameTerm()); }
 
 std::vector<CardData*> EnemyStatBlock::GetCards(int effectiveDepth, int currentDepth) const {
     if (!IsSummon) return FirstSetFrom(CardSets, effectiveDepth, HasCards).CardData;
-    if (Situation::IsRushRun()) currentDepth = GameplayCoordinator::Instance()->GetRushModeEffectiveDepth();
+    if (Arena::IsRushRun()) currentDepth = GameplayCoordinator::Instance()->GetRushModeEffectiveDepth();
     return SetOfLevel(CardSets, currentDepth).CardData;
 }
 

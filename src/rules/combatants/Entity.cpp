@@ -2,6 +2,7 @@
 
 #include "combat/CombatManager.h"
 #include "rules/combatants/Arena.h"
+#include "rules/combatants/EnemyStatBlock.h"
 #include "rules/combatants/EntityStatBlock.h"
 #include "rules/combatants/StartingEffects.h"
 
@@ -11,6 +12,8 @@ Entity::Entity(const EntityStatBlock* stats) : Stats(stats) { CreateSlots(); }
 
 Entity::~Entity() = default;
 
+const EnemyStatBlock* Entity::EnemyStats() const { return dynamic_cast<const EnemyStatBlock*>(Stats); }
+
 bool Entity::IsWideSprite() const { return Stats->IsWideSprite || (Stats->IsWideInPhase2 && CurrentPhase == 2); }
 
 void Entity::Initialize(bool upgradeCards, float healthRatio, bool rebirth, bool summon) {
@@ -19,8 +22,7 @@ void Entity::Initialize(bool upgradeCards, float healthRatio, bool rebirth, bool
     InitializeTriggers();
     InitializeAttributes(healthRatio, rebirth, summon);
     InitializeDeck(upgradeCards);
-    GrantStartingEffectsFromStats(*this);
-    if (IsHero()) GrantIdolEffects(*this);
+    InitializeStartingEffects(*this);
     Arena::Combat().StartRoutine(PlayStartOfCombatTriggers());
     // A monster may heal back all that it lacks; the hero's wounds come from earlier fights.
     if (!IsHero()) RecoverableHealth = RecoverableHealthIgnoringRecovery();
@@ -104,7 +106,7 @@ std::pair<bool, int> Entity::IsEveryXSpellOrStrike(int x) const {
 // Madness takes a share of mana, hand size and the draws before fatigue.
 int Entity::LessMadness(int value) const {
     if (!HasEffect(AppliedEffectType::Madness)) return value;
-    return value - RoundToInt(value * 0.01f * Arena::EffectValue(AppliedEffectType::Madness));
+    return value - RoundToInt(value * 0.01f * Arena::StrengthOf(AppliedEffectType::Madness));
 }
 
 } // namespace Vesk

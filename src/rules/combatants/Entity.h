@@ -18,6 +18,7 @@
 
 namespace Vesk {
 
+class EnemyStatBlock;
 class EntityStatBlock;
 class UIEntity;
 
@@ -39,6 +40,7 @@ public:
     bool IsHero() const { return Faction() == Faction::Player; }
     bool IsMonster() const { return Faction() == Faction::Monster; }
     bool IsAlly() const { return Faction() == Faction::Ally; }
+    const EnemyStatBlock* EnemyStats() const; // null for the hero
     bool IsWideSprite() const;
 
     // Prepares the combatant for a fight. Its view calls this, once it has stored itself in `UIEntity`.
@@ -159,7 +161,6 @@ public:
     void RaiseTrigger(TriggerCondition condition, int value = 0);
     // `value` is the shield before the change, for the two shield conditions.
     Routine TryActivateTrigger(TriggerCondition condition, int value = 0);
-    const std::vector<int>& RemainingTriggerCounts() const { return _RemainingTriggerCounts; }
     int DamageTakenThisCombat() const { return _DamageTakenThisCombat; }
 
     // ---- A monster's intent (EntityIntents.cpp) ----

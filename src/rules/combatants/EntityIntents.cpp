@@ -16,7 +16,7 @@ using Arena::Combat;
 constexpr int MaxSkipsForDifferentCard = 11;
 
 bool HasStartingShield(const Entity& monster) {
-    const auto* stats = dynamic_cast<const EnemyStatBlock*>(monster.Stats);
+    const auto* stats = monster.EnemyStats();
     return stats && stats->StartingShield() != 0;
 }
 
@@ -29,10 +29,7 @@ bool IsWasted(const CardEffect& line, const CardPtr& card, const EntityPtr& mons
     if (aimsAtSelf && line.Mode == EffectMode::Heal) {
         return isOnlyLine && line.GetFinalValue(card) > monster->RecoverableHealth;
     }
-    if (IsAnyOf(line.Mode, EffectMode::Summon, EffectMode::SummonSick, EffectMode::SummonOverride) &&
-        !Arena::Field().RoomAvailableForMonsterSummon(1)) {
-        return true;
-    }
+    if (line.IsSummon() && !Arena::Field().RoomAvailableForMonsterSummon(1)) return true;
     if (line.Modifiers != EffectModifiers::ScalePerEffect) return false;
     const auto target = CardEffect::FindAffectedEntity(line.GetTargeting(monster), monster);
     return !target || !target->HasEffect(line.ConditionEffect);
@@ -98,7 +95,7 @@ void Entity::DrawNextEnemyCard(bool forceDifferentCard, int maxRecursions) {
 }
 
 CardPtr Entity::GetOpportunityAttack() {
-    const auto* stats = dynamic_cast<const EnemyStatBlock*>(Stats);
+    const auto* stats = EnemyStats();
     if (!stats) return nullptr;
     const auto& run = *GameplayCoordinator::Instance();
     auto* data = stats->GetOpportunityAttack(run.EffectiveDepth(), run.CurrentDepth());

@@ -133,12 +133,12 @@ Routine FillBarsOnDraw(EntityPtr drawer) {
         const auto entity = view->Entity;
         if (entity->HasEffect(Status::Overcharged)) {
             const auto applier = drawer->GetEffect(Status::Overcharged).FirstApplier();
-            co_await entity->ModifyStatus(Arena::EffectValue(Status::Overcharged), HitResult::Status, StatusType::Shock,
+            co_await entity->ModifyStatus(Arena::StrengthOf(Status::Overcharged), HitResult::Status, StatusType::Shock,
                                           applier);
             if (entity->ShouldShock) Combat().StartRoutine(Combat().TriggerShock(entity, applier));
         }
         if (entity->HasEffect(Status::BrainFreeze)) {
-            co_await entity->ModifyStatus(Arena::EffectValue(Status::BrainFreeze), HitResult::Status, StatusType::Frost,
+            co_await entity->ModifyStatus(Arena::StrengthOf(Status::BrainFreeze), HitResult::Status, StatusType::Frost,
                                           drawer->GetEffect(Status::BrainFreeze).FirstApplier());
         }
     }

@@ -4,6 +4,7 @@
 #include "core/settings/GameplaySettings.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/cards/Card.h"
+#include "rules/cards/ValueMath.h"
 #include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "ui/combat/cards/CardDragger.h"
@@ -17,7 +18,6 @@ using Arena::PickAtRandom;
 using Stat = AttributeType;
 using Status = AppliedEffectType;
 
-constexpr float FrostShareWhileFrozen = 0.5001f; // a half, rounded up
 constexpr int FreezeDuration = 2;
 constexpr int FreezeDurationInOwnTurn = 4; // the end of that turn takes half of it at once
 constexpr float PauseBeforeThaw = 0.5f;
@@ -172,7 +172,7 @@ Routine Entity::ModifyStatus(int amount, HitResult result, StatusType status, En
             FulfilCondition(card);
         }
     } else if (status == StatusType::Frost) {
-        if (amount > 0 && IsFrozen()) amount = RoundToInt(amount * FrostShareWhileFrozen);
+        if (amount > 0 && IsFrozen()) amount = RoundToInt(amount * ValueMath::FrostShareWhileFrozen);
         MoveBar(CurrentFrost, amount);
         const bool isFull = CurrentFrost >= MaxFrost();
         if (isFull && !IsFrozen()) {

@@ -21,11 +21,7 @@ bool ExistsAtThisDepth(const EntityTrigger& trigger) {
 
 bool WorksAfterDeath(const EntityTrigger& trigger) { return trigger.ConditionValue <= Epsilon; }
 
-bool Summons(const CardData* card) {
-    return std::ranges::any_of(card->Effects, [](const CardEffect& line) {
-        return IsAnyOf(line.Mode, EffectMode::Summon, EffectMode::SummonOverride, EffectMode::SummonSick);
-    });
-}
+bool Summons(const CardData* card) { return std::ranges::any_of(card->Effects, &CardEffect::IsSummon); }
 
 bool SummonsOnDeath(const EntityTrigger& trigger) {
     return trigger.Condition == TriggerCondition::HealthThreshold && WorksAfterDeath(trigger) &&

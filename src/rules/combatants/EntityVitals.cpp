@@ -109,7 +109,7 @@ void ShareShieldWithAllies(const Entity& hero, int gain) {
     bool hasSounded = false;
     for (const auto& ally : allies) {
         if (!ally->HasEffect(Status::SpiritLink)) continue;
-        GiveShield(*ally, share(Arena::EffectValue(Status::SpiritLink)));
+        GiveShield(*ally, share(Arena::StrengthOf(Status::SpiritLink)));
         hasSounded = true;
     }
     const int percent = hero.GetAttributeValue(Stat::ShieldGainToAllies);
@@ -161,7 +161,7 @@ int Entity::MaxShock() const {
 // The bar empties by its old maximum, and is harder to fill from now on.
 void Entity::IncreaseMaxFrost(EntityPtr applyingEntity) {
     const int oldMaximum = MaxFrost();
-    if (const auto* monster = dynamic_cast<const EnemyStatBlock*>(Stats)) {
+    if (const auto* monster = EnemyStats()) {
         _FrostIncrease += FrostGrowthStep(*monster);
     } else {
         _FrostIncrease = CappedGrowth(_FrostIncrease + GameplaySettings::Instance()->MaxArcaneIncrease);

@@ -66,6 +66,13 @@ void DoomTheMonsters(Entity& entity) {
     }
 }
 
+// A profile may name a skin that the hero does not have. He then looks as in his first, and so does Tril.
+const EnemyStatBlock* TrilOfSavedSkin() {
+    constexpr int SavedSkin = -1;
+    const EnemyStatBlock* tril = Arena::Tuning().GetTril(SavedSkin);
+    return tril ? tril : Arena::Tuning().Tril1;
+}
+
 void SummonCompanion(const EnemyStatBlock* companion) {
     Arena::Field().CreateEntity(MakeShared<EnemyEntity>(companion), EntitySpawnMode::PlayerSummonedAlly);
 }
@@ -85,15 +92,13 @@ int SharePerMonster(float stacks) { return RoundToInt(stacks / std::max(1, Arena
 
 } // namespace
 
-void GrantStartingEffectsFromStats(Entity& entity) {
-    constexpr int SavedSkin = -1;
-    const auto& settings = *GameplaySettings::Instance();
-
+void InitializeStartingEffects(Entity& entity) {
     Grant(entity, OpeningStatuses);
     DoomTheMonsters(entity);
-    if (entity.GetAttributeValue(Stat::StartWithTril) > 0) SummonCompanion(settings.GetTril(SavedSkin));
-    if (entity.GetAttributeValue(Stat::StartCombatWithAngrySpirit) > 0) SummonCompanion(settings.AngrySpirit);
+    if (entity.GetAttributeValue(Stat::StartWithTril) > 0) SummonCompanion(TrilOfSavedSkin());
+    if (entity.GetAttributeValue(Stat::StartCombatWithAngrySpirit) > 0) SummonCompanion(Arena::Tuning().AngrySpirit);
     Grant(entity, ElementalWards);
+    if (entity.IsHero()) GrantIdolEffects(entity);
 }
 
 void GrantPermanentEffects(Entity& entity, const EnemyStatBlock& stats) {

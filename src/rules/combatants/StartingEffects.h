@@ -6,7 +6,8 @@ namespace Vesk {
 class Entity;
 class EnemyStatBlock;
 
-void GrantStartingEffectsFromStats(Entity& entity);
+// What its stats give a combatant, and what the idols give the hero.
+void InitializeStartingEffects(Entity& entity);
 void GrantPermanentEffects(Entity& entity, const EnemyStatBlock& stats);
 // The Corruption idol acts on the hero, every other idol on the monsters.
 void GrantIdolEffects(Entity& entity);

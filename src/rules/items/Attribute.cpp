@@ -20,8 +20,8 @@ Attribute::Attribute(int baseValue, AttributeType type, const Entity* owner)
     : BaseValue(baseValue), _Type(type), _Owner(owner) {}
 
 int Attribute::Value() const {
-    const int flat = BaseValue + _FlatBonuses.Sum() + (_Owner && _Owner->IsHero() ? RunBonus(_Type) : 0);
-    return RoundToInt((_PercentageBonuses.Sum() * 0.01f + 1) * flat);
+    const int flat = BaseValue + _FlatBonusBase.Sum() + (_Owner && _Owner->IsHero() ? RunBonus(_Type) : 0);
+    return RoundToInt((_PercentageBonusBase.Sum() * 0.01f + 1) * flat);
 }
 
 std::string Attribute::GetValueString(bool isItem) const {

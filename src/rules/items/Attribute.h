@@ -22,10 +22,10 @@ public:
     int Value() const;
 
     // Each returns the key that removes the bonus again. Keys start at 1 and are never reused.
-    int AddFlatValueBonus(int value) { return _FlatBonuses.Add(value); }
-    int AddPercentageValueBonus(int value) { return _PercentageBonuses.Add(value); }
-    void RemoveFlatValueBonus(int key) { _FlatBonuses.Remove(key); }
-    void RemovePercentageValueBonus(int key) { _PercentageBonuses.Remove(key); }
+    int AddFlatValueBonus(int value) { return _FlatBonusBase.Add(value); }
+    int AddPercentageValueBonus(int value) { return _PercentageBonusBase.Add(value); }
+    void RemoveFlatValueBonus(int key) { _FlatBonusBase.Remove(key); }
+    void RemovePercentageValueBonus(int key) { _PercentageBonusBase.Remove(key); }
 
     std::string GetValueString(bool isItem) const;
     static std::string GetValueString(AttributeType type, int value, bool isItem);
@@ -48,8 +48,8 @@ private:
 
     AttributeType _Type = AttributeType::COUNT;
     const Entity* _Owner = nullptr;
-    KeyedBonuses _FlatBonuses;
-    KeyedBonuses _PercentageBonuses;
+    KeyedBonuses _FlatBonusBase;
+    KeyedBonuses _PercentageBonusBase;
 };
 
 } // namespace Vesk

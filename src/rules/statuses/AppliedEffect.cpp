@@ -58,7 +58,7 @@ void OnThawed(Entity& holder, EntityPtr applier) {
 }
 
 void OnDoomFulfilled(Entity& holder) {
-    const int damage = AppliedEffectSettings::GetEffectValue(Status::Doom, holder.Faction(), 0);
+    const int damage = Arena::StrengthOf(Status::Doom, holder.Faction());
     Arena::PlayOn(holder, GameplaySettings::Instance()->DoomParticles());
     holder.ModifyHealth(-damage, HitResult::Hit);
     if (holder.IsMonster()) Arena::ReportQuest(QuestType::DoomKills, damage, Faction::Player);

@@ -3,6 +3,7 @@
 #include "core/settings/AppliedEffectSettings.h"
 #include "core/settings/GameplaySettings.h"
 #include "rules/battlefield/BattlefieldPositions.h"
+#include "rules/cards/ValueMath.h"
 #include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
 #include "rules/statuses/AppliedEffect.h"
@@ -12,14 +13,11 @@ namespace {
 
 using Arena::Combat;
 using Arena::PlayOn;
+using Arena::Tuning;
 using Stat = AttributeType;
 using Status = AppliedEffectType;
 
-constexpr int ScorchingWindsBurnBonus = 3;
 constexpr float LeechHealingShare = 0.5f;
-constexpr float LeechHealingUnderCorruption = 0.8f;
-
-const GameplaySettings& Tuning() { return *GameplaySettings::Instance(); }
 
 // How hard one trigger of a status that can be critical lands.
 struct Blow {
@@ -56,21 +54,15 @@ void CreditApplier(const AppliedEffect& effect, QuestType quest, int damage) {
     if (const auto applier = effect.FirstApplier()) Arena::ReportQuest(quest, damage, applier->Faction());
 }
 
-int FireMasteryOf(Faction side) {
-    int stacks = 0;
-    for (const auto& entity : Arena::Field().IterateFaction(side).Entities()) {
-        stacks = SaturatingAdd(stacks, entity->Stacks(Status::FireMastery));
-    }
-    return stacks;
+// Of Burn or Frostbite, which work on an ally as they do on the hero.
+float ElementalStrength(const Entity& holder, Status type) {
+    const float strength = Arena::StrengthOf(type, holder.IsMonster() ? Faction::Monster : Faction::Player);
+    return strength + holder.GetAttributeValue(Stat::BurnFrostbiteEffectsSelf);
 }
 
 void Burn(const AppliedEffect& effect, Entity& holder) {
     PlayOn(holder, Tuning().BurnDamageBaseParticles());
-    float heat = effect.Data().EffectValue + holder.GetAttributeValue(Stat::BurnFrostbiteEffectsSelf) +
-                 HeroBonus(holder, Stat::BurnEffectDamageBonus);
-    heat += holder.IsMonster() ? float(FireMasteryOf(Faction::Player)) + FireMasteryOf(Faction::Ally)
-                               : FireMasteryOf(Faction::Monster);
-    if (Combat().HasWeather(WeatherType::ScorchingWinds)) heat += ScorchingWindsBurnBonus;
+    const float heat = ElementalStrength(holder, Status::Burn);
 
     const int damage = RoundToInt(Frostfire(holder, Status::Frostbite) * Cruelty(holder) * heat);
     holder.ModifyHealth(-damage, HitResult::Hit);
@@ -82,7 +74,7 @@ int WoundBonus(const Entity& holder) { return holder.GetAttributeValue(Stat::Ble
 void Bleed(const AppliedEffect& effect, Entity& holder) {
     const auto blow = RollBlow(holder);
     PlayOn(holder, Tuning().SelfDamageBaseParticles());
-    const float blood = float(effect.Duration()) * Arena::EffectValue(Status::Bleed) + WoundBonus(holder);
+    const float blood = float(effect.Duration()) * Arena::StrengthOf(Status::Bleed) + WoundBonus(holder);
     const int damage = RoundToInt(blow.Multiplier * blood);
     holder.ModifyHealthDirectly(-damage, blow.Result);
     CreditApplier(effect, QuestType::DealBleedDamage, damage);
@@ -102,13 +94,9 @@ void Poison(const AppliedEffect& effect, Entity& holder) {
 
 void FeedLeeches(const AppliedEffect& effect, float healing) {
     for (const auto& applier : effect.ApplyingEntities()) {
-        if (applier->IsHero() && Arena::IsIdolActivated(IdolType::Corruption)) healing *= LeechHealingUnderCorruption;
-        float received = healing;
-        if (applier->HasEffect(Status::Frail)) {
-            const int frailty = AppliedEffectSettings::GetEffectValue(Status::Frail, applier->Faction(), 0);
-            received = healing * (100 - frailty) * 0.01f;
-            applier->GetEffect(Status::Frail).ModifyDuration(-1, true);
-        }
+        healing = ValueMath::UnderCorruption(healing, *applier); // for the appliers after the hero too
+        const float received = ValueMath::AfterFrailty(healing, *applier);
+        if (applier->HasEffect(Status::Frail)) applier->GetEffect(Status::Frail).ModifyDuration(-1, true);
         applier->ModifyHealth(RoundToInt(received), HitResult::Heal);
         applier->RefreshEffectIcons();
     }
@@ -143,7 +131,7 @@ void Decay(AppliedEffect& effect, Entity& holder) {
 }
 
 void ManaBoost(Entity& holder) {
-    holder.AddMana(Arena::EffectValue(Status::ManaBoost));
+    holder.AddMana(Arena::StrengthOf(Status::ManaBoost));
     PlayOn(holder, Tuning().ManaBaseParticles());
 }
 
@@ -151,8 +139,7 @@ void ManaBoost(Entity& holder) {
 Routine Frostbite(EntityPtr holder) {
     const auto& effect = holder->GetEffect(Status::Frostbite);
     PlayOn(*holder, Tuning().FrostbiteDamageBaseParticles());
-    const int cold = effect.Data().EffectValue + holder->GetAttributeValue(Stat::BurnFrostbiteEffectsSelf) +
-                     HeroBonus(*holder, Stat::FrostbiteEffectDamageBonus);
+    const float cold = ElementalStrength(*holder, Status::Frostbite);
     const float bite = cold * Frostfire(*holder, Status::Burn) * Cruelty(*holder);
     co_await holder->ModifyStatus(RoundToInt(bite), HitResult::Status, StatusType::Frost, effect.FirstApplier());
     holder->ModifyHealth(-RoundToInt(holder->IsFrozen() ? bite * 2 : bite), HitResult::Hit);
@@ -161,7 +148,7 @@ Routine Frostbite(EntityPtr holder) {
 Routine ArcaneLeak(EntityPtr holder) {
     const auto& effect = holder->GetEffect(Status::ArcaneLeak);
     PlayOn(*holder, Tuning().ArcaneLeakParticles());
-    const int arcane = RoundToInt(Cruelty(*holder) * effect.Duration() * Arena::EffectValue(Status::ArcaneLeak));
+    const int arcane = RoundToInt(Cruelty(*holder) * effect.Duration() * Arena::StrengthOf(Status::ArcaneLeak));
     co_await holder->ModifyStatus(arcane, HitResult::Status, StatusType::Arcane, effect.FirstApplier());
 }
 

@@ -1,3 +1,4 @@
+#include "core/DynamicImageLoader.h"
 #include "engine/ui/ParticleSystem.h"
 #include "run/portal/PortalParts.h"
 #include "run/portal/UIPortalMapRings.h"
@@ -78,7 +79,7 @@ void UIPortalMapRings::BuildLayout() {
 }
 
 void UIPortalMapRings::BuildScenery(Engine::Node& parent) {
-    Backdrop(parent, Sprite("portal/sky"));
+    Backdrop(parent).With<DynamicImageLoader>("portal/sky");
     Glow(parent, Colors::Teal.WithAlpha(0.45f), 2500).At(RingsMiddle);
     Motes(parent, Colors::Teal, 40);
 }
@@ -154,7 +155,13 @@ void UIPortalMapRings::BuildRushPanel(Engine::Node& parent) {
     auto gate = Box(_RushModePanel).At(0, 130).Scale(0.82f);
     Picture(gate, Sprite("portal/core")).Size(460);
     Swirl(gate, Colors::Ember, 440);
-    Picture(gate, Sprite("portal/ring-3")).Size(960).Scale(0.96f).Tint(Colors::Ember).With<Spinner>(-12).Node().SetAsFirstSibling();
+    Picture(gate, Sprite("portal/ring-3"))
+        .Size(960)
+        .Scale(0.96f)
+        .Tint(Colors::Ember)
+        .With<Spinner>(-12)
+        .Node()
+        .SetAsFirstSibling();
     Picture(gate, Icon("wingfoot", "gold")).Size(190).With<Hover>(8, 2);
 
     auto panel = Panel(_RushModePanel).Size(820, 250).At(0, -330);

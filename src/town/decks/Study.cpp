@@ -1,5 +1,6 @@
 #include "town/decks/Study.h"
 
+#include "core/DynamicImageLoader.h"
 #include "engine/ui/ParticleSystem.h"
 #include "ui/toolkit/effects/Motions.h"
 #include "ui/toolkit/effects/Scalers.h"
@@ -7,7 +8,7 @@
 namespace Vesk {
 
 void StudyBackdrop(Parent screen) {
-    Backdrop(screen, Sprite("decks/study"));
+    Backdrop(screen).With<DynamicImageLoader>("decks/study");
     Motes(screen, Colors::Gold.WithAlpha(0.5f), 20);
 }
 

@@ -55,7 +55,7 @@ void UIEntity::Initialize(EntityPtr entity, bool initializeEntity, bool upgradeC
 
 void UIEntity::ShowSprite(int positionIndex) {
     if (Entity->IsHero()) return SpriteController()->Initialize(dynamic_cast<const PlayerStatBlock*>(Entity->Stats));
-    SpriteController()->Initialize(dynamic_cast<const EnemyStatBlock*>(Entity->Stats), IsBlinded(), positionIndex,
+    SpriteController()->Initialize(Entity->EnemyStats(), IsBlinded(), positionIndex,
                                    GameplayCoordinator::Instance()->CurrentLayer());
 }
 

@@ -2,7 +2,7 @@
 #include "combat/CombatManager.h"
 #include "rewards/RunInventory.h"
 #include "rules/cards/Card.h"
-#include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EnemyStatBlock.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "ui/combat/tooltips/KeywordList.h"
@@ -102,7 +102,7 @@ void KeywordList::AddNextStance() {
                                                       {Status::StanceStars, Status::StanceSun},
                                                       {Status::StrikeStance, Status::SpellStance},
                                                       {Status::SpellStance, Status::StrikeStance}};
-    const CombatManager* fight = Situation::Fight();
+    const CombatManager* fight = Arena::Fight();
     if (!fight) return;
     for (const auto& [from, to] : Switches) {
         if (fight->Player->HasEffect(from)) return RefreshAppliedEffect(to, AppliedEffectTag::NONE);
@@ -116,7 +116,9 @@ void KeywordList::AddHeroBonuses(CardType type) {
     if (!run || !run->CurrentPlayer || !IsAnyOf(type, CardType::Strike, CardType::Spell)) return;
 
     const Entity& hero = *run->CurrentPlayer;
-    const auto strike = [&](AttributeType stat) { return type == CardType::Strike && hero.GetAttributeValue(stat) > 0; };
+    const auto strike = [&](AttributeType stat) {
+        return type == CardType::Strike && hero.GetAttributeValue(stat) > 0;
+    };
     const auto spell = [&](AttributeType stat) { return type == CardType::Spell && hero.GetAttributeValue(stat) > 0; };
 
     if (spell(SpellsApplyBurn) || strike(StrikesApplyBurn)) RefreshAppliedEffect(Status::Burn, Debuff);
@@ -134,7 +136,7 @@ void KeywordList::AddHeroBonuses(CardType type) {
     }
     if (strike(StrikeArcaneBonus) || hero.HasEffect(Status::ArcaneRune)) AddBar(StatusType::Arcane);
     if (strike(StrikeShockBonus) || spell(SpellsApplyShock) || hero.HasEffect(Status::ShockRune) ||
-        Situation::HasWeather(WeatherType::WildStorm)) {
+        Arena::HasWeather(WeatherType::WildStorm)) {
         AddBar(StatusType::Shock);
     }
 }

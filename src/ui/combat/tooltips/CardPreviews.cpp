@@ -5,7 +5,7 @@
 #include "core/profile/SaveLoad.h"
 #include "core/settings/GameplaySettings.h"
 #include "rules/cards/Card.h"
-#include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EnemyStatBlock.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
@@ -25,7 +25,7 @@ bool PassesOnUpgrade(EffectMode mode) {
 }
 
 bool IsPickingUpgrade() {
-    const CombatManager* fight = Situation::Fight();
+    const CombatManager* fight = Arena::Fight();
     return fight && fight->CardDiscarder->IsActive() &&
            IsAnyOf(fight->CardDiscarder->CurrentEffectMode(), EffectMode::Upgrade, EffectMode::UpgradeThisTurn);
 }
@@ -42,7 +42,7 @@ CardData* FirstMoveOf(const EnemyStatBlock* summon) {
 
 CardPtr PreviewData::MakeCard() const {
     const CardPtr card = OriginalCard ? OriginalCard->Clone() : Card::Create(Data);
-    if (const CombatManager* fight = Situation::Fight(); fight && !IsSummon) card->SetOwner(fight->Player);
+    if (const CombatManager* fight = Arena::Fight(); fight && !IsSummon) card->SetOwner(fight->Player);
     card->SetIsUpgraded(ShouldUpgrade);
     return card;
 }

@@ -30,7 +30,7 @@ std::string TextOf(EffectDescription keyword, std::string_view part) {
 }
 
 bool StartsWithPermanentStatus(const Entity& npc) {
-    const auto* stats = dynamic_cast<const EnemyStatBlock*>(npc.Stats);
+    const auto* stats = npc.EnemyStats();
     return stats && std::ranges::any_of(stats->PermanentEffects, &StartingAppliedEffect::Permanent);
 }
 
