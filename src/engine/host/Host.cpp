@@ -49,10 +49,12 @@ void Host::ShutDown() {
 }
 
 void Host::RunFrame(float seconds) {
+    OnFrameBegins.Invoke();
     Input::BeginFrame(Options.Phone);
     World::Update(seconds);
     Present();
     World::EndFrame();
+    OnFrameEnded.Invoke();
 }
 
 const DrawList& Host::BuildDrawList() {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Event.h"
 #include "engine/base/Math.h"
-#include "engine/base/Ref.h"
 
 namespace Engine {
 
@@ -36,6 +36,8 @@ public:
     HostOptions Options;
     int TargetFrameRate = 60;
     bool IsQuitting = false;
+    /// For measuring.
+    Event<> OnFrameBegins, OnFrameEnded;
 
     /// Input, update, drawing, end of frame.
     void RunFrame(float seconds);

@@ -5,7 +5,9 @@
 namespace Engine {
 namespace {
 
-constexpr int SharedSide = 4096;
+/// The shared texture begins small, since making the whole of it would hold up the first frame.
+constexpr int FirstSide = 512;
+constexpr int FullSide = 4096;
 constexpr int LargestSharedSide = 1400;
 constexpr int LargestSharedArea = 640 * 640;
 /// A screen that needs more than the whole texture must not empty it in every frame.
@@ -34,13 +36,16 @@ Picture Picture::Filtered(Pixel (*filter)(Pixel)) const {
     return Picture(pixels);
 }
 
+Atlas::Atlas() { StartAfresh(FirstSide); }
+
 void Atlas::BeginFrame() {
-    if (++_Age >= FewestFramesBetweenEmptyings && _RanFull) StartAfresh();
+    ++_Age;
+    if (_RanFull && (_Shared->Width < FullSide || _Age >= FewestFramesBetweenEmptyings)) StartAfresh(FullSide);
 }
 
-void Atlas::StartAfresh() {
+void Atlas::StartAfresh(int side) {
     static long editions = 0;
-    if (!_Shared) _Shared = std::make_shared<Texture>(SharedSide, SharedSide);
+    if (!_Shared || _Shared->Width != side) _Shared = std::make_shared<Texture>(side, side);
     _Shared->Patches.clear();
     _Shelves.clear();
     _Edition = ++editions;
@@ -51,10 +56,11 @@ void Atlas::StartAfresh() {
 Atlas::Shelf* Atlas::FindShelf(int width, int height) {
     const int shelfHeight = ShelfHeightFor(height);
     for (Shelf& shelf : _Shelves) {
-        if (shelf.Height == shelfHeight && shelf.Used + width <= SharedSide) return &shelf;
+        if (shelf.Height == shelfHeight && shelf.Used + width <= _Shared->Width) return &shelf;
     }
     const int top = _Shelves.empty() ? 0 : _Shelves.back().Top + _Shelves.back().Height;
-    if (top + shelfHeight <= SharedSide) return &_Shelves.emplace_back(top, shelfHeight);
+    if (top + shelfHeight <= _Shared->Height && width <= _Shared->Width)
+        return &_Shelves.emplace_back(top, shelfHeight);
     _RanFull = true;
     return nullptr;
 }

@@ -53,7 +53,7 @@ private:
 
 class Atlas {
 public:
-    Atlas() { StartAfresh(); }
+    Atlas();
 
     /// Empties the shared texture if it has run full. Pictures then move back in as they are drawn.
     void BeginFrame();
@@ -68,7 +68,7 @@ private:
         int Used = 0;
     };
 
-    void StartAfresh();
+    void StartAfresh(int side);
     void MoveIn(Picture& picture);
     Shelf* FindShelf(int width, int height);
 

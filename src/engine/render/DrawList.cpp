@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/SpritePictures.h"
+#include "engine/scene/Anchoring.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/text/Typeface.h"
@@ -69,23 +70,25 @@ void DrawList::Build() {
     _WorldToPixels = Transform::From(Screen::FromWorld({}), 0, {scale, scale});
     _ScreenHeight = Screen::PixelSize().Y;
     _Bounds = {{}, Screen::PixelSize()};
-    AddTree(World::Root(), {}, 1);
+    AddTree(World::Root(), {});
 }
 
-void DrawList::AddTree(const Node& node, const Transform& parentToWorld, float parentAlpha) {
-    const float alpha = parentAlpha * Clamp01(node.Alpha);
+void DrawList::AddTree(const Node& node, const DrawContext& parent) {
+    const float alpha = parent.Alpha * Clamp01(node.Alpha);
     if (!node.IsActive() || !node.Drawn || alpha < FaintestAlpha || node.Scale.X == 0 || node.Scale.Y == 0) return;
 
-    const Transform toWorld = parentToWorld * node.LocalTransform();
-    if (!node.Graphics().empty()) DrawGraphics(*this, node, {toWorld, node.LocalRect(), alpha});
+    const Vec2 position = Anchoring::PositionIn(parent.LocalRect, node);
+    const Transform toWorld = parent.ToWorld * Transform::From(position, node.Rotation, node.Scale);
+    const DrawContext own{toWorld, node.LocalRect(), alpha};
+    DrawGraphics(*this, node, own);
 
     std::optional<Clipping> mask;
     if (node.Masks) {
-        const Rect window = node.LocalRect().Shrunk(node.MaskInsets);
+        const Rect window = own.LocalRect.Shrunk(node.MaskInsets);
         if (!MayShow(ToPixels(toWorld), window)) return;
         mask.emplace(*this, ToPixels(toWorld)).KeepInside(window);
     }
-    for (const auto& child : node.Children()) AddTree(*child, toWorld, alpha);
+    for (const auto& child : node.Children()) AddTree(*child, own);
 }
 
 void DrawList::Add(Picture& picture, const Transform& toPixels, const Rect& rect, Channels ink) {
@@ -146,8 +149,11 @@ void DrawList::AddPolygon(Picture& picture, std::span<const Corner> polygon, Cha
     }
     Batch& batch = _Batches.back();
     const int corners = int(polygon.size());
-    for (int i = 2; i < corners; ++i) {
-        for (const int corner : {0, i - 1, i}) _Indices.push_back(batch.VertexCount + corner);
+    const int first = batch.VertexCount;
+    for (int next = first + 2; next < first + corners; ++next) {
+        _Indices.push_back(first);
+        _Indices.push_back(next - 1);
+        _Indices.push_back(next);
     }
     for (const auto& [position, fraction, coverage] : polygon) {
         _Vertices.push_back(

@@ -11,6 +11,7 @@
 namespace Engine {
 
 class Node;
+struct DrawContext;
 
 /// A premultiplied colour from 0 to 255. The less its alpha, the more it adds to what lies below.
 Channels Ink(Color color, bool additive = false);
@@ -89,7 +90,7 @@ private:
         float Depth(Vec2 p) const { return (p.X - Point.X) * Inward.X + (p.Y - Point.Y) * Inward.Y; }
     };
 
-    void AddTree(const Node& node, const Transform& parentToWorld, float parentAlpha);
+    void AddTree(const Node& node, const DrawContext& parent);
     void AddClipped(Picture& picture, std::span<const Corner> polygon, Channels ink);
     void AddPolygon(Picture& picture, std::span<const Corner> polygon, Channels ink);
     static void Cut(std::span<const Corner> polygon, const Plane& plane, std::vector<Corner>& kept);

@@ -1,5 +1,6 @@
 #include "engine/scene/Node.h"
 
+#include "engine/scene/Anchoring.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/Graphic.h"
@@ -13,31 +14,39 @@ std::string ShortTypeName(const Component& component) {
     return name.substr(name.rfind(':') + 1);
 }
 
+struct Placement {
+    Transform ToWorld;
+    Vec2 Size;
+};
+
+/// Handing each size down spares every node on the way from asking all its parents for theirs.
+Placement PlacementOf(const Node& node) {
+    if (!node.Parent()) return {node.LocalTransform(), node.SizeDelta};
+    const Placement parent = PlacementOf(*node.Parent());
+    const Vec2 position = Anchoring::PositionIn(Anchoring::RectOf(*node.Parent(), parent.Size), node);
+    return {parent.ToWorld * Transform::From(position, node.Rotation, node.Scale),
+            Anchoring::SizeIn(parent.Size, node)};
+}
+
 } // namespace
 
 Node::~Node() = default;
 
 Vec2 Node::Size() const {
     if (AnchorMin == AnchorMax || !_Parent) return SizeDelta;
-    return _Parent->Size() * (AnchorMax - AnchorMin) + SizeDelta;
+    return Anchoring::SizeIn(_Parent->Size(), *this);
 }
 
-Rect Node::LocalRect() const {
-    const Vec2 size = Size();
-    const Vec2 min = -(size * Pivot);
-    return {min, min + size};
-}
+Rect Node::LocalRect() const { return Anchoring::RectOf(*this, Size()); }
 
 Vec2 Node::LocalPosition() const {
     if (!_Parent) return AnchoredPosition;
-    return _Parent->LocalRect().At(AnchorMin + (AnchorMax - AnchorMin) * Pivot) + AnchoredPosition;
+    return Anchoring::PositionIn(_Parent->LocalRect(), *this);
 }
 
 void Node::SetPosition(Vec2 world) { SetLocalPosition(_Parent ? _Parent->ToLocal(world) : world); }
 
-Transform Node::WorldTransform() const {
-    return _Parent ? _Parent->WorldTransform() * LocalTransform() : LocalTransform();
-}
+Transform Node::WorldTransform() const { return PlacementOf(*this).ToWorld; }
 
 bool Node::ContainsWorldPoint(Vec2 world) const {
     if (!LocalRect().Contains(ToLocal(world))) return false;

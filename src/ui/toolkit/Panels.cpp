@@ -53,7 +53,10 @@ bool IsHidden(Parent panel) { return panel->AnchoredPosition.Y < HiddenBelowY; }
 bool IsShown(Parent panel) { return panel->AnchoredPosition.Y > ShownAboveY; }
 
 bool IsInHiddenPanel(Parent element) {
-    return IsHidden(element) || (element->Parent() && IsInHiddenPanel(*element->Parent()));
+    for (Node* node = &*element; node; node = node->Parent()) {
+        if (!node->Drawn && IsHidden(*node)) return true;
+    }
+    return false;
 }
 
 void ToggleActive(Parent object) { object->SetActive(!object->IsActive()); }

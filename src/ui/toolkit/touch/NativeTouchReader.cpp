@@ -1,5 +1,8 @@
 #include "ui/toolkit/touch/NativeTouchReader.h"
 
+#include "engine/scene/Screen.h"
+#include "ui/toolkit/Panels.h"
+
 namespace Vesk {
 
 namespace {
@@ -16,6 +19,9 @@ struct Frontmost {
         if (!Element || std::tie(layer, depth) > std::tie(Layer, Depth)) *this = {element, layer, depth};
     }
 };
+
+// Most elements lie in panels that have been parked from the start, which is far quicker to tell than where they are.
+bool Covers(Node& area, Vec2 world) { return !IsInHiddenPanel(area) && area.ContainsWorldPoint(world); }
 
 bool EndsPress(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 
@@ -71,12 +77,13 @@ bool NativeTouchReader::Reaches(const INativeTouch& element, Vec2 position) cons
 }
 
 NativeTouchReader::Targets NativeTouchReader::TargetsAt(Vec2 position) const {
+    const Vec2 point = Screen::ToWorld(position);
     Frontmost active;
     Frontmost passive;
     for (const auto& element : NativeTouches) {
         if (!element) continue;
         const TouchStatus status = element->GetTouchStatus();
-        if (status == TouchStatus::Inactive || !element->GetRect().ContainsScreenPoint(position)) continue;
+        if (status == TouchStatus::Inactive || !Covers(element->GetRect(), point)) continue;
         (status == TouchStatus::ReceiveInput ? active : passive).Offer(element);
     }
     if (active.Element && (active.Depth > passive.Depth || active.Layer > passive.Layer)) passive = {};
