@@ -117,7 +117,8 @@ TEST_F(GuildTest, AReplayPaysNothing) {
 
 TEST_F(ShippedAdventures, FitTheGuildsPagesFromFirstStepToReward) {
     const auto expectToFit = [this](const std::string& page) {
-        Look(page);
+        RunFor(2);
+        Screenshot(page);
         for (const auto& text : UIGuildPanel::Instance()->Node().GetAllInChildren<Text>()) {
             if (IsShowing(text->Node())) EXPECT_FALSE(text->Overflows()) << page << ": " << text->Value();
         }
@@ -129,7 +130,6 @@ TEST_F(ShippedAdventures, FitTheGuildsPagesFromFirstStepToReward) {
         Adventures::MoveTo(step.Type, step.StepNumber);
         Profile().CurrentAdventureProgress = 1;
         UIGuildPanel::Instance()->Open();
-        RunFor(0.5f);
         expectToFit(Format("guild-{0}-{1}", NameOf(step.Type), step.StepNumber));
         Use("Complete");
         if (step.FinalStep) expectToFit(Format("guild-{0}-end", NameOf(step.Type)));
