@@ -15,9 +15,16 @@ std::string LastWordOf(std::string name) {
     return name;
 }
 
+// After the class that the layer was made to carry, which follows its canvas.
+std::string LayerName(const Node& pressed) {
+    const auto* canvas = pressed.GetInParents<UIMainCanvas>();
+    if (!canvas || canvas->Node().Components().size() < 2) return "Layer";
+    const Component& screen = *canvas->Node().Components()[1];
+    return LastWordOf(TypeName(typeid(screen)));
+}
+
 std::string ScreenName(const Node& pressed) {
-    const auto* layer = pressed.GetInParents<UIMainCanvas>();
-    std::string name = LastWordOf(layer ? layer->Node().Name : "Scene") + "-" + LastWordOf(pressed.Name);
+    std::string name = LayerName(pressed) + "-" + LastWordOf(pressed.Name);
     if (pressed.GetInParents<MapManager>() || pressed.GetInParents<CombatManager>()) {
         name += "-" + NameOf(GameplayCoordinator::Instance()->CurrentArea);
     }

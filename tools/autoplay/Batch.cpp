@@ -52,8 +52,8 @@ private:
 
 void PlayInJobs(const Options& options, Tally& tally) {
     std::vector<Job> jobs;
-    for (int started = 0; started < options.Runs || !jobs.empty();) {
-        if (started < options.Runs && std::ssize(jobs) < options.Jobs) {
+    for (int started = 0; started < options.RunCount() || !jobs.empty();) {
+        if (started < options.RunCount() && std::ssize(jobs) < options.Jobs) {
             jobs.emplace_back(options, options.Seed + started++);
             continue;
         }
@@ -70,13 +70,13 @@ void PlayInJobs(const Options& options, Tally& tally) {
 bool PlayBatch(const Options& options) {
     if (options.Runs == 0) return Session(options, options.Seed).VisitTitle(options.PlanFor(options.Seed));
 
-    Tally tally(options.Campaign ? 0 : options.Runs);
+    Tally tally(options.Campaign ? 0 : options.RunCount());
     if (options.Campaign) {
         PlayCampaign(options, [&](const RunReport& report) { tally.Add(report.ToJson()); });
     } else if (options.Jobs > 1) {
         PlayInJobs(options, tally);
     } else {
-        for (int run = 0; run < options.Runs; ++run) tally.Add(PlayOneRun(options, options.Seed + run).ToJson());
+        for (int run = 0; run < options.RunCount(); ++run) tally.Add(PlayOneRun(options, options.Seed + run).ToJson());
     }
     tally.PrintSummary();
     return tally.IsClean();

@@ -136,7 +136,7 @@ void PlayCampaign(const Options& options, const std::function<void(const RunRepo
             report.Errors.push_back(fmt::format("The campaign does not get to {}", fmt::join(left, ", ")));
         }
         onRunEnded(report);
-        if (report.IsFaulty()) return;
+        if (report.IsFaulty() || runs == options.Runs) return;
     }
 }
 

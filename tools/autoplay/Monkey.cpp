@@ -6,19 +6,19 @@
 namespace Vesk::Autoplay {
 namespace {
 
-constexpr int LooksBetweenFits = 40;
+constexpr int LooksBetweenFits = 12;
 constexpr int MostPranksInAFit = 4;
 constexpr int LongestPause = 12; // frames
 constexpr int LongestDrag = 10;  // frames
 constexpr int PressesPerStrayPress = 4;
 constexpr int MostNotches = 5;
+constexpr int TemptationsPerSin = 10;
 
 // These would throw the run away before much of it has been tried.
 bool EndsTheRun(const Node& pressed) {
     return pressed.Name == "UI/Options_Abandon" || pressed.Name == "UI/Options_Reset" ||
            pressed.Name == "UI/Title_NewGame";
 }
-constexpr int TemptationsPerSin = 10;
 
 } // namespace
 

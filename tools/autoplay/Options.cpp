@@ -124,7 +124,8 @@ Exits with 1 if any run was stuck or logged an error.
   --data-dir DIR   play on the profile in DIR and keep it there [a fresh one each run]
   --phone          act as a phone: touch, and no hovering
   --monkey         mix in random presses, drags and keys, and quit and continue
-  --campaign       play on until every adventure is done, every hero unlocked and every building used
+  --campaign       play on until every adventure is done, every hero unlocked and every building used,
+                   or for as many --runs
   --shots DIR      save a PNG of each distinct screen
   --jobs J         play J runs at a time, each in a process of its own [1, in this process]
   --verbose        tell every move

@@ -23,8 +23,8 @@ struct RunPlan {
 };
 
 struct Options {
-    int Runs = 1;
-    int Seed = 1; // of the first run; each further run takes the next
+    std::optional<int> Runs; // one, or a whole campaign
+    int Seed = 1;            // of the first run; each further run takes the next
     int Jobs = 1;
     RunPlan Plan;
     bool AnyHero = false, AnyDepth = false, AnyMode = false;
@@ -37,6 +37,7 @@ struct Options {
     bool Verbose = false;
     bool WantsHelp = false;
 
+    int RunCount() const { return Runs.value_or(1); }
     // The plan, with all that was asked for as "any" settled by the seed.
     RunPlan PlanFor(int seed) const;
 

@@ -6,6 +6,7 @@
 #include "core/profile/SaveLoad.h"
 #include "core/settings/AdventureSettings.h"
 #include "core/settings/ProgressionSettings.h"
+#include "run/portal/UIPortalMapRings.h"
 #include "town/market/UIMarketPanel.h"
 #include "town/shrine/UIShrinePanel.h"
 
@@ -63,6 +64,9 @@ void PrepareProfile(std::optional<ProfileKind> kind, const RunPlan& plan) {
     }
     if (kind == ProfileKind::Maxed) MaxOut(SaveLoad::Data());
     UnlockPlan(SaveLoad::Data(), plan);
+    // Every new profile meets the same bosses and weathers first.
+    UIPortalMapRings::InitializePortalMapData();
+    SaveLoad::Data().PortalMapData->PortalMapSeed = -1;
     catalogue.RefreshUnlocked();
     SaveLoad::Save();
 }

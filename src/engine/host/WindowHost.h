@@ -19,6 +19,8 @@ public:
 
     /// Runs frames until the game quits or the window is closed.
     void Run();
+    /// Queues what the pointer and the keys have done. For whoever runs the frames by hand.
+    void ReadEvents();
 
     bool IsHeadless() const override { return false; }
     Vec2 DisplayResolution() const override;
@@ -32,7 +34,6 @@ private:
 
     void Present() override;
     void ApplyFullScreen() override;
-    void ReadEvents();
 
     std::unique_ptr<Devices> _Devices;
 };

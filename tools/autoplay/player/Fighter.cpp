@@ -9,7 +9,6 @@
 #include "ui/combat/cards/CardDragger.h"
 #include "ui/combat/cards/UICardDiscarder.h"
 #include "ui/combat/cards/UIDraggableCard.h"
-#include "ui/combat/combatants/UIEntity.h"
 #include "ui/combat/items/UIActiveTrinket.h"
 
 namespace Vesk::Autoplay {
@@ -96,7 +95,7 @@ bool Fighter::PlayBestCard(const Tactics& tactics) {
     Log::Info("Plays {}, worth {:.1f}, with {} health and {} mana", play.Card->CardName(), play.Worth,
               Fight().Player->CurrentHealth, Fight().Player->CurrentMana());
     _Tried.push_back(play.Card);
-    return _Hands.Carry(*node, play.Aim ? play.Aim->UIEntity->Node().WorldPoint(Center) : Sight::Battlefield);
+    return _Hands.Carry(*node, play.DropPoint());
 }
 
 bool Fighter::EndTurn() {

@@ -3,6 +3,7 @@
 #include "autoplay/sight/Sight.h"
 #include "ui/toolkit/controls/Control.h"
 #include "ui/toolkit/touch/NativeTouchReader.h"
+#include "ui/toolkit/touch/RayCastBlocker.h"
 
 namespace Vesk::Autoplay {
 namespace {
@@ -17,7 +18,7 @@ bool IsWithin(const Node& node, const Node& parent) {
 
 bool IsUsable(const INativeTouch& element) {
     const auto* control = dynamic_cast<const Control*>(&element);
-    if (control && !control->Interactable) return false;
+    if (control ? !control->Interactable : dynamic_cast<const RayCastBlocker*>(&element) != nullptr) return false;
     for (const Node* node = &element.GetRect(); node; node = node->Parent()) {
         if (!node->Drawn || node->Alpha <= 0) return false;
     }

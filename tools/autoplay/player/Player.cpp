@@ -4,7 +4,6 @@
 #include "app/options/SettingsManager.h"
 #include "autoplay/player/Looting.h"
 #include "combat/CombatManager.h"
-#include "core/events/CombatEvent.h"
 #include "rewards/events/NCEManager.h"
 #include "rewards/inventory/InventoryManager.h"
 #include "rewards/outcome/OutcomeManager.h"
@@ -19,7 +18,8 @@ namespace {
 
 // Before it concludes that something lies in its way.
 constexpr int PatientLooks = 15;
-constexpr std::string_view WaysOut[]{"UI/Global_Cancel", "Cancel", "Close", "UI/Global_Back", "UI/Global_OK", "Dimmer"};
+constexpr std::string_view WaysOut[]{"UI/Global_Cancel", "Cancel",      "Close",          "CloseShare",
+                                     "KeepName",         "LeaveEditor", "UI/Global_Back", "Dimmer"};
 
 } // namespace
 
@@ -53,13 +53,11 @@ bool Player::MoveInRun() {
 }
 
 bool Player::MoveInFight() {
-    GameplayCoordinator& run = *GameplayCoordinator::Instance();
-    const auto* fight = dynamic_cast<const CombatEvent*>(run.CurrentEvent());
-    if (!fight || CombatManager::Instance()->IsCombatOver) return false;
-    const bool hasSpecialGoal = fight->NextEventIfFail != nullptr;
-    if (WinsBySwitch && !hasSpecialGoal && CombatManager::Instance()->PlayerTurn())
-        return run.Switches._DEBUGWinFight = true;
-    return _Fighter.Move();
+    const CombatManager& fight = *CombatManager::Instance();
+    if (fight.IsCombatOver) return false;
+    if (!WinsBySwitch || Tactics::HasSpecialGoal() || !fight.PlayerTurn()) return _Fighter.Move();
+    GameplayCoordinator::Instance()->Switches._DEBUGWinFight = true;
+    return true;
 }
 
 bool Player::BackOut() {

@@ -1,10 +1,14 @@
 #include "autoplay/player/Tactics.h"
 
 #include "autoplay/player/Worth.h"
+#include "autoplay/sight/Sight.h"
 #include "combat/CombatManager.h"
+#include "core/events/CombatEvent.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/cards/Card.h"
 #include "rules/combatants/PlayerEntity.h"
+#include "run/GameplayCoordinator.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk::Autoplay {
 namespace {
@@ -41,11 +45,19 @@ bool HasLine(const Card& card, const auto& matches) { return std::ranges::any_of
 
 } // namespace
 
+Vec2 Play::DropPoint() const { return Aim ? Aim->UIEntity->Node().WorldPoint(Center) : Sight::Battlefield; }
+
+bool Tactics::HasSpecialGoal() {
+    const auto* encounter = dynamic_cast<const CombatEvent*>(GameplayCoordinator::Instance()->CurrentEvent());
+    return encounter && encounter->NextEventIfFail;
+}
+
 Tactics::Tactics() {
     const CombatManager& fight = *CombatManager::Instance();
     _Hero = fight.Player;
     _Monsters = fight.BattlefieldPositions->IterateFaction(Faction::Monster).Entities();
     _Allies = fight.BattlefieldPositions->IterateFaction(Faction::Ally).Entities();
+    _NeedsCaptive = HasSpecialGoal() && !fight.CompletedAdventureRequirements && fight.ActiveTrinketsCount > 0;
     float threat = 0;
     for (const EntityPtr& monster : _Monsters) threat += ThreatOf(monster);
     _Unblocked = std::max(0.0f, threat - float(_Hero->CurrentShield()));
@@ -135,7 +147,8 @@ float Tactics::WorthOfHurting(const EntityPtr& monster, float damage) const {
     const float spared = WorthOfAKill + ThreatOf(monster);
     // Each blow brings the kill nearer, so the weak and the dangerous are dealt with first.
     if (damage < toughness) return damage + spared / 2 * damage / toughness;
-    return _Monsters.size() == 1 ? Decisive / 2 : toughness + 2 * spared;
+    if (_Monsters.size() > 1) return toughness + 2 * spared;
+    return _NeedsCaptive ? -Decisive : Decisive / 2;
 }
 
 } // namespace Vesk::Autoplay

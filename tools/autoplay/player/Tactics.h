@@ -18,11 +18,17 @@ struct Play {
     CardPtr Card;
     EntityPtr Aim; // none for a card that is not aimed
     float Worth = 0;
+
+    // Where the card is let go, in world space.
+    Vec2 DropPoint() const;
 };
 
 class Tactics {
 public:
     Tactics();
+
+    // An adventure asks more of this fight than to win it.
+    static bool HasSpecialGoal();
 
     // With its best aim.
     Play Consider(const CardPtr& card) const;
@@ -38,7 +44,8 @@ private:
     EntityPtr _Hero;
     std::vector<EntityPtr> _Monsters; // front first
     std::vector<EntityPtr> _Allies;
-    float _Unblocked = 0; // of the damage that is announced
+    bool _NeedsCaptive = false; // an adventure wants a monster alive, and the net is still at hand
+    float _Unblocked = 0;       // of the damage that is announced
 };
 
 } // namespace Vesk::Autoplay

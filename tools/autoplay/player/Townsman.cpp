@@ -64,9 +64,11 @@ bool Townsman::ChooseHero() {
 }
 
 bool Townsman::ChooseDeck() {
-    // A deck that cannot be played is given up for a new one.
+    // Decks that cannot be played are deleted. With none left, a new one is the hero's starting deck.
     if (Hands::IsShowing("InvalidDeck"))
-        return _Hands.Tap("Deck") && (_Hands.Tap("SetOut") || SetToggle("Quickplay", true));
+        return _Hands.Tap("Editor/Deck_DeleteForGood") || _Hands.Tap("Editor/Deck_Delete");
+    const PlayableCharacter hero = UIChooseCharacterScreen::Instance()->CurrentCharacter();
+    if (SaveLoad::Data().Character(hero).CardSets.empty() && _Hands.Tap("Editor/Deck_New")) return true;
     if (!_Plan.Mode) return false;
     return SetToggle("Quickplay", IsAnyOf(*_Plan.Mode, RunMode::Quickplay, RunMode::Draft)) ||
            SetToggle("UI/Global_Draft", _Plan.Mode == RunMode::Draft);
