@@ -129,7 +129,8 @@ float Tactics::WorthOf(const CardPtr& card, const EntityPtr& aim) const {
 
 float Tactics::WorthForHero(const CardEffect& line, float amount) const {
     const float health = float(_Hero->CurrentHealth);
-    if (IsAnyOf(line.Mode, EffectMode::Shield, EffectMode::ShieldFixed) && amount > 0) {
+    if (line.Mode == EffectMode::ShieldTo) amount = std::max(0.0f, amount - float(_Hero->CurrentShield()));
+    if (IsAnyOf(line.Mode, EffectMode::Shield, EffectMode::ShieldFixed, EffectMode::ShieldTo) && amount >= 0) {
         const float blocked = std::min(amount, _Unblocked);
         const float urgency = _Unblocked >= health ? 3 : 1;
         return urgency * WorthOfBlocking * blocked + WorthOfSpareShield * (amount - blocked);
