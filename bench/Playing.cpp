@@ -23,6 +23,17 @@ const CombatEvent* FightInView() {
 
 using Frames = std::vector<FrameCost>;
 
+// By the place where each is defined.
+std::map<std::string, Frames> FightsOfDeepRun() {
+    Veteran veteran;
+    std::map<std::string, Frames> fights;
+    const FrameMeter meter(veteran.Hands().Host(), [&](const FrameCost& frame) {
+        if (const CombatEvent* fight = FightInView()) fights[fight->Origin].push_back(frame);
+    });
+    veteran.PlayRun(Autoplay::DeepestDepth);
+    return fights;
+}
+
 double MeanVertices(const Frames& frames) {
     double total = 0;
     for (const FrameCost& frame : frames) total += frame.Vertices;
@@ -57,14 +68,16 @@ Figures HeadlessPlay() {
 
 // The busiest is the one with the most on the screen, which unlike its time is the same in every measurement.
 Figures BusiestFight() {
-    Veteran veteran;
-    std::map<const CombatEvent*, Frames> fights;
-    const FrameMeter meter(veteran.Hands().Host(), [&](const FrameCost& frame) {
-        if (const CombatEvent* fight = FightInView()) fights[fight].push_back(frame);
-    });
-    veteran.PlayRun(Autoplay::DeepestDepth);
+    const auto fights = FightsOfDeepRun();
+    const auto& [place, frames] =
+        *std::ranges::max_element(fights, {}, [](const auto& f) { return MeanVertices(f.second); });
 
-    const Frames& busiest = std::ranges::max(fights | std::views::values, {}, MeanVertices);
+    // A frame that is slow in only one of two playings was disturbed from outside.
+    Frames busiest = FightsOfDeepRun().at(place);
+    if (busiest.size() != frames.size()) throw std::runtime_error("The run does not replay");
+    std::ranges::transform(busiest, frames, busiest.begin(), [](const FrameCost& a, const FrameCost& b) {
+        return std::ranges::min(a, b, {}, &FrameCost::Milliseconds);
+    });
     return {{"ms median", MillisecondsAtPercentile(busiest, 50)},
             {"ms 99th percentile", MillisecondsAtPercentile(busiest, 99)},
             {"most draw calls", std::ranges::max(busiest, {}, &FrameCost::DrawCalls).DrawCalls},

@@ -1,6 +1,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Typeface.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -86,11 +87,23 @@ TEST_F(Drawing, PicturesTextMasksAndParticlesShareOneBatch) {
     EXPECT_EQ(Host().BuildDrawList().Batches().size(), 1);
 }
 
+TEST_F(Drawing, MuchNewTextIsWholeAtOnceAndSharpensOverSomeFrames) {
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    Make<Text>(Scene, TextStyle{.Size = 60, .Wraps = false})->SetText(letters);
+    EXPECT_EQ(Host().BuildDrawList().Vertices().size(), 4 * letters.size());
+    EXPECT_TRUE(Typeface::HasPutOffGlyphs());
+    Host().Capture();
+    EXPECT_FALSE(Typeface::HasPutOffGlyphs());
+}
+
 TEST(Atlas, OverflowGetsItsOwnTextureUntilRoomIsMade) {
     Atlas atlas;
     std::vector<Picture> pictures(60, Picture(Bitmap(600, 600)));
+    atlas.Place(pictures.front());
+    atlas.BeginFrame(); // too large for the first texture, which gives way to the full one at once
     for (Picture& picture : pictures) atlas.Place(picture);
     const auto shared = pictures.front().Home();
+    EXPECT_EQ(pictures[1].Home(), shared);
     EXPECT_NE(pictures.back().Home(), shared);
 
     for (int frame = 0; frame < 1000; ++frame) atlas.BeginFrame();

@@ -3,8 +3,14 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/SpritePictures.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Typeface.h"
 
 namespace Engine {
+namespace {
+
+constexpr int MostFramesToSettle = 600;
+
+} // namespace
 
 HeadlessHost::HeadlessHost(const HostOptions& options) : Host(options) {
     Screen::SetPixelSize(DisplayResolution());
@@ -16,8 +22,12 @@ HeadlessHost::~HeadlessHost() { ShutDown(); }
 Vec2 HeadlessHost::DisplayResolution() const { return Options.Size.value_or(Screen::ReferenceSize); }
 
 Bitmap HeadlessHost::Capture() {
-    // Drawing twice lets text that has changed size since the last picture come to rest, as it would in a window.
+    // Text comes to rest and sharpens over some frames, as it would in a window.
     BuildDrawList();
+    for (int frame = 0; frame < MostFramesToSettle; ++frame) {
+        BuildDrawList();
+        if (!Typeface::HasPutOffGlyphs()) break;
+    }
     return Rasterize(BuildDrawList(), int(Screen::PixelSize().X), int(Screen::PixelSize().Y));
 }
 

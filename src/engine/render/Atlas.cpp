@@ -8,6 +8,7 @@ namespace {
 /// The shared texture begins small, since making the whole of it would hold up the first frame.
 constexpr int FirstSide = 512;
 constexpr int FullSide = 4096;
+constexpr int ReserveShare = 8;
 constexpr int LargestSharedSide = 1400;
 constexpr int LargestSharedArea = 640 * 640;
 /// A screen that needs more than the whole texture must not empty it in every frame.
@@ -30,10 +31,11 @@ int ShelfHeightFor(int height) {
 Picture::Picture(const Bitmap& pixels)
     : _Pixels(std::make_shared<Bitmap>(pixels.Region(-Rim, -Rim, pixels.Width + 2 * Rim, pixels.Height + 2 * Rim))) {}
 
-Picture Picture::Filtered(Pixel (*filter)(Pixel)) const {
-    Bitmap pixels = _Pixels->Region(Rim, Rim, int(Size().X), int(Size().Y));
+Picture Picture::Filtered(Bitmap pixels, Pixel (*filter)(Pixel)) {
     std::ranges::transform(pixels.Pixels, pixels.Pixels.begin(), filter);
-    return Picture(pixels);
+    Picture picture;
+    picture._Pixels = std::make_shared<Bitmap>(std::move(pixels));
+    return picture;
 }
 
 Atlas::Atlas() { StartAfresh(FirstSide); }
@@ -59,10 +61,10 @@ Atlas::Shelf* Atlas::FindShelf(int width, int height) {
         if (shelf.Height == shelfHeight && shelf.Used + width <= _Shared->Width) return &shelf;
     }
     const int top = _Shelves.empty() ? 0 : _Shelves.back().Top + _Shelves.back().Height;
-    if (top + shelfHeight <= _Shared->Height && width <= _Shared->Width)
-        return &_Shelves.emplace_back(top, shelfHeight);
-    _RanFull = true;
-    return nullptr;
+    const bool fits = top + shelfHeight <= _Shared->Height && width <= _Shared->Width;
+    // Emptying it while there is room left spares the rest of this frame from a texture for each picture.
+    _RanFull |= !fits || top > _Shared->Height - _Shared->Height / ReserveShare;
+    return fits ? &_Shelves.emplace_back(top, shelfHeight) : nullptr;
 }
 
 void Atlas::MoveIn(Picture& picture) {

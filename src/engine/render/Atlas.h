@@ -34,8 +34,10 @@ public:
 
     Vec2 Size() const { return {float(_Pixels->Width - 2 * Rim), float(_Pixels->Height - 2 * Rim)}; }
     std::size_t Bytes() const { return _Pixels->Pixels.size() * sizeof(Pixel); }
-    /// A copy with every pixel changed.
-    Picture Filtered(Pixel (*filter)(Pixel)) const;
+    /// With the rim. They never change, so any thread may read them.
+    const std::shared_ptr<const Bitmap>& Pixels() const { return _Pixels; }
+    /// From a copy of another picture's pixels, each of them changed.
+    static Picture Filtered(Bitmap pixels, Pixel (*filter)(Pixel));
 
     /// These two hold once the atlas has placed the picture.
     const std::shared_ptr<Texture>& Home() const { return _Home; }
@@ -44,6 +46,8 @@ public:
 
 private:
     friend class Atlas;
+
+    Picture() = default;
 
     std::shared_ptr<const Bitmap> _Pixels;
     std::shared_ptr<Texture> _Home;

@@ -64,7 +64,7 @@ void DrawList::Build() {
     _Batches.clear();
     _Atlas.BeginFrame();
     SpritePictures::BeginFrame();
-    Typeface::TrimGlyphs();
+    Typeface::BeginFrame();
 
     const float scale = Screen::PixelsPerUnit();
     _WorldToPixels = Transform::From(Screen::FromWorld({}), 0, {scale, scale});

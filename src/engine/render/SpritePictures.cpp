@@ -1,13 +1,12 @@
 #include "engine/render/SpritePictures.h"
 
-#include <future>
 #include <list>
-#include <semaphore>
 #include <unordered_map>
 #include <utility>
 
 #include "engine/assets/AssetFolders.h"
 #include "engine/base/Log.h"
+#include "engine/base/Workers.h"
 #include "engine/render/Png.h"
 #include "engine/scene/Screen.h"
 
@@ -22,18 +21,25 @@ constexpr float SizesPerDoubling = 2;
 /// In steps of size: a picture is rather stretched a hair than loaded a whole step larger.
 constexpr float StretchTolerance = 0.15f;
 constexpr int LargestSide = 4094;
-constexpr int MostLoadsAtOnce = 3;
+constexpr int WorkerCount = 3;
+/// Changing the look of anything larger would stall the frame.
+constexpr std::size_t MostBytesFilteredAtOnce = 256 << 10;
+
+/// A picture that a worker may still be making.
+struct Awaited {
+    std::future<Picture> Making;
+    std::optional<Picture> Made;
+
+    bool HasArrived() const {
+        return Making.valid() && Making.wait_until(Clock::time_point()) == std::future_status::ready;
+    }
+};
 
 /// A sprite at one size.
 struct Rendition {
     int Width = 0;
     long LastDrawn = 0;
-    std::future<Picture> Loading;
-    std::optional<Picture> Plain, Grey, Silhouette;
-
-    bool IsLoadedBy(Clock::time_point time) const { return Loading.wait_until(time) == std::future_status::ready; }
-    /// Dropping one that is still loading would stall the frame.
-    bool IsBusy() const { return Loading.valid() && !IsLoadedBy({}); }
+    Awaited Plain, Grey, Silhouette;
 };
 
 struct Shelved {
@@ -43,16 +49,35 @@ struct Shelved {
     bool IsBroken = false;
 };
 
-std::counting_semaphore<MostLoadsAtOnce> loadSlots(MostLoadsAtOnce);
 std::unordered_map<const SpriteEntry*, Shelved> sprites;
 std::optional<std::chrono::milliseconds> framePatience;
 Clock::time_point deadline;
 long frame = 0;
-bool hasGrown = false;
+/// Never less than what is held: pictures that are dropped come off it only at the next count.
+std::size_t bytesHeld = 0;
+std::optional<Workers> workers;
+
+template <class Work>
+std::future<Picture> MakeAside(Work work) {
+    if (!workers) workers.emplace(WorkerCount);
+    return workers->Begin(std::move(work));
+}
+
+/// Only what has no stand-in is worth a part of the frame.
+void Await(const Awaited& picture, bool hasStandIn) {
+    if (!framePatience) {
+        picture.Making.wait();
+    } else if (!hasStandIn) {
+        picture.Making.wait_until(deadline);
+    }
+}
+
+void Keep(Awaited& place, Picture picture) {
+    bytesHeld += picture.Bytes();
+    place.Made = std::move(picture);
+}
 
 Picture Load(const std::filesystem::path& file, int width) {
-    loadSlots.acquire();
-    const std::unique_ptr<decltype(loadSlots), decltype([](auto* slots) { slots->release(); })> slot(&loadSlots);
     const Bitmap full = Png::Read(file);
     if (width >= full.Width) return Picture(full);
     return Picture(full.Reduced(width, std::max(1, (full.Height * width + full.Width / 2) / full.Width)));
@@ -69,14 +94,13 @@ Rendition& Request(Shelved& shelved, Sprite sprite, int width) {
     const auto found = std::ranges::find(shelved.Renditions, width, &Rendition::Width);
     if (found != shelved.Renditions.end()) return *found;
     const auto file = AssetFolders::Built() / "art" / (sprite.Path() + ".png");
-    return shelved.Renditions.emplace_back(width, frame, std::async(std::launch::async, Load, file, width));
+    return shelved.Renditions.emplace_back(width, frame, Awaited{MakeAside([=] { return Load(file, width); })});
 }
 
 void Receive(Shelved& shelved, Rendition& rendition) {
     try {
-        rendition.Plain = rendition.Loading.get();
-        hasGrown = true;
-        const int width = int(rendition.Plain->Size().X);
+        Keep(rendition.Plain, rendition.Plain.Making.get());
+        const int width = int(rendition.Plain.Made->Size().X);
         if (width < rendition.Width) shelved.LargestWidth = rendition.Width = width;
     } catch (const std::exception& failure) {
         Log::Error("Cannot load a picture: {}", failure.what());
@@ -87,8 +111,8 @@ void Receive(Shelved& shelved, Rendition& rendition) {
 Rendition* NearestLoaded(Shelved& shelved, int width) {
     Rendition* nearest = nullptr;
     for (Rendition& rendition : shelved.Renditions) {
-        if (rendition.Loading.valid() && !rendition.IsBusy()) Receive(shelved, rendition);
-        if (!rendition.Plain) continue;
+        if (rendition.Plain.HasArrived()) Receive(shelved, rendition);
+        if (!rendition.Plain.Made) continue;
         if (!nearest || std::abs(rendition.Width - width) < std::abs(nearest->Width - width)) nearest = &rendition;
     }
     return nearest;
@@ -101,16 +125,30 @@ Pixel Greyed(Pixel pixel) {
 
 Pixel Whitened(Pixel pixel) { return {pixel.A, pixel.A, pixel.A, pixel.A}; }
 
-Picture& WithLook(Rendition& rendition, Look look) {
-    if (look == Look::Plain) return *rendition.Plain;
-    auto& picture = look == Look::Grey ? rendition.Grey : rendition.Silhouette;
-    if (!picture) picture = rendition.Plain->Filtered(look == Look::Grey ? Greyed : Whitened);
-    return *picture;
+/// A large picture keeps its colours until its grey is ready, and has no silhouette until then.
+Picture* WithLook(Rendition& rendition, Look look) {
+    Picture& plain = *rendition.Plain.Made;
+    if (look == Look::Plain) return &plain;
+    Awaited& changed = look == Look::Grey ? rendition.Grey : rendition.Silhouette;
+    if (changed.Made) return &*changed.Made;
+
+    const auto filter = look == Look::Grey ? Greyed : Whitened;
+    if (plain.Bytes() <= MostBytesFilteredAtOnce) {
+        Keep(changed, Picture::Filtered(*plain.Pixels(), filter));
+    } else {
+        if (!changed.Making.valid())
+            changed.Making =
+                MakeAside([pixels = plain.Pixels(), filter] { return Picture::Filtered(*pixels, filter); });
+        Await(changed, false);
+        if (!changed.HasArrived()) return look == Look::Grey ? &plain : nullptr;
+        Keep(changed, changed.Making.get());
+    }
+    return &*changed.Made;
 }
 
 void DropDrawnBefore(long oldestKept) {
     for (auto& [entry, shelved] : sprites) {
-        shelved.Renditions.remove_if([=](const Rendition& old) { return old.LastDrawn < oldestKept && !old.IsBusy(); });
+        shelved.Renditions.remove_if([=](const Rendition& old) { return old.LastDrawn < oldestKept; });
     }
 }
 
@@ -118,14 +156,15 @@ void KeepToBudget() {
     std::map<long, std::size_t, std::greater<>> bytesByFrame;
     for (const auto& [entry, shelved] : sprites) {
         for (const Rendition& rendition : shelved.Renditions) {
-            for (const auto* picture : {&rendition.Plain, &rendition.Grey, &rendition.Silhouette}) {
-                if (*picture) bytesByFrame[rendition.LastDrawn] += (*picture)->Bytes();
+            for (const Awaited* picture : {&rendition.Plain, &rendition.Grey, &rendition.Silhouette}) {
+                if (picture->Made) bytesByFrame[rendition.LastDrawn] += picture->Made->Bytes();
             }
         }
     }
-    for (std::size_t total = 0; const auto& [lastDrawn, bytes] : bytesByFrame) {
-        total += bytes;
-        if (total > MemoryBudget) return DropDrawnBefore(std::min(lastDrawn + 1, frame));
+    bytesHeld = 0;
+    for (const auto& [lastDrawn, bytes] : bytesByFrame) {
+        if (bytesHeld + bytes > MemoryBudget && lastDrawn < frame) return DropDrawnBefore(lastDrawn + 1);
+        bytesHeld += bytes;
     }
 }
 
@@ -139,23 +178,19 @@ Picture* Find(Sprite sprite, float pixelsPerUnit, Look look) {
     const int width = std::min(WidthFor(sprite, pixelsPerUnit), shelved.LargestWidth);
     Rendition* rendition = &Request(shelved, sprite, width);
     rendition->LastDrawn = frame;
-    if (rendition->Loading.valid()) {
-        if (!framePatience) {
-            rendition->Loading.wait();
-        } else if (shelved.Renditions.size() == 1) {
-            rendition->Loading.wait_until(deadline);
-        }
+    if (rendition->Plain.Making.valid()) {
+        Await(rendition->Plain, shelved.Renditions.size() > 1);
         rendition = NearestLoaded(shelved, width);
     }
-    if (!rendition || !rendition->Plain) return nullptr;
+    if (!rendition || !rendition->Plain.Made) return nullptr;
     rendition->LastDrawn = frame;
-    return &WithLook(*rendition, look);
+    return WithLook(*rendition, look);
 }
 
 void SetPatience(std::optional<std::chrono::milliseconds> patience) { framePatience = patience; }
 
 void BeginFrame() {
-    if (std::exchange(hasGrown, false)) KeepToBudget();
+    if (bytesHeld > MemoryBudget) KeepToBudget();
     ++frame;
     if (framePatience) deadline = Clock::now() + *framePatience;
 }
@@ -164,11 +199,15 @@ void Drop(Sprite sprite) {
     const auto found = sprites.find(sprite.Entry());
     if (found == sprites.end()) return;
     // Whatever was drawn just now would only blink and come back.
-    found->second.Renditions.remove_if([](const Rendition& old) { return old.LastDrawn < frame && !old.IsBusy(); });
+    found->second.Renditions.remove_if([](const Rendition& old) { return old.LastDrawn < frame; });
 }
 
 void DropUnused() { DropDrawnBefore(frame - FramesUntilUnused); }
 
-void DropAll() { sprites.clear(); }
+void DropAll() {
+    workers.reset();
+    sprites.clear();
+    bytesHeld = 0;
+}
 
 } // namespace Engine::SpritePictures

@@ -65,22 +65,29 @@ void TextPainter::PaintGlyph(DrawList& list, std::size_t index, float outline, E
     const float pixels = size * ToPixels.AxisY.Length();
     const Vec2 pen = ToPixels.Apply(PenOf(index));
 
-    GlyphRaster raster;
+    const auto outlined = [&](GlyphRaster raster) {
+        raster.Outline = outline * Layout.Scale * raster.Size / size;
+        return raster;
+    };
+
+    GlyphPicture* glyph = nullptr;
     Transform place;
     if (IsOnGrid() && pixels >= SmallestRaster && pixels <= LargestRaster) {
         const float x = pixels > LargestPhasedRaster ? std::round(pen.X)
                                                      : std::round(pen.X * GlyphRaster::Phases) / GlyphRaster::Phases;
         place.Origin = {std::floor(x), std::round(pen.Y)};
-        raster = {.Size = pixels, .Phase = int((x - place.Origin.X) * GlyphRaster::Phases), .FitsPixelRows = true};
-    } else {
-        raster.Size = ScalableRasterSize(pixels);
-        place = {ToPixels.AxisX * (size / raster.Size), ToPixels.AxisY * (size / raster.Size), pen};
+        const int phase = int((x - place.Origin.X) * GlyphRaster::Phases);
+        glyph = Typeface::RasterizeIfAffordable(letter.Glyph,
+                                                outlined({.Size = pixels, .Phase = phase, .FitsPixelRows = true}));
     }
-    raster.Outline = outline * Layout.Scale * raster.Size / size;
+    if (!glyph) {
+        const float rasterSize = ScalableRasterSize(pixels);
+        const Vec2 origin = IsOnGrid() ? Vec2{pen.X, std::round(pen.Y)} : pen;
+        place = {ToPixels.AxisX * (size / rasterSize), ToPixels.AxisY * (size / rasterSize), origin};
+        glyph = &Typeface::Rasterize(letter.Glyph, outlined({.Size = rasterSize}));
+    }
     if (letter.Glyph.Leans) place.AxisY += place.AxisX * Lean;
-
-    auto& [picture, bounds] = Typeface::Rasterize(letter.Glyph, raster);
-    if (picture) list.Add(*picture, place, bounds, Ink(color));
+    if (glyph->Picture) list.Add(*glyph->Picture, place, glyph->Bounds, Ink(color));
 }
 
 void TextPainter::PaintStrike(DrawList& list, std::size_t index) const {

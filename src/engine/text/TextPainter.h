@@ -1,5 +1,6 @@
 // Draws laid-out text. Upright text at rest is rasterised at its exact size and set on the pixel grid; text that is
 // turned or zooming is scaled from a few larger sizes, so that it moves smoothly and does not flood the atlas.
+// Those sizes also stand in while a screenful of new text is being rasterised, a few glyphs in each frame.
 #pragma once
 
 #include "engine/text/TextLayout.h"

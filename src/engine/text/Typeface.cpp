@@ -16,6 +16,7 @@ namespace {
 constexpr float FixedPointOne = 64;
 constexpr float RasterStepsPerPixel = 4;
 constexpr std::size_t MostGlyphPictures = 12000;
+constexpr int NewPicturesPerFrame = 10;
 /// Blending in the screen's own gamma makes light text on dark look thin; this gives the weight back.
 constexpr float CoverageGamma = 0.85f;
 
@@ -51,12 +52,17 @@ struct Library {
     FT_Library Handle = nullptr;
     std::array<std::array<std::unique_ptr<Typeface>, 2>, FileNames.size()> Faces;
     std::unordered_map<std::uint64_t, GlyphPicture> Pictures;
+    int NewInFrame = 0;
+    bool HasPutOff = false;
 };
 
 Library& Fonts() {
     static Library library;
     return library;
 }
+
+std::uint16_t SizeSteps(const GlyphRaster& raster) { return RoundToInt(raster.Size * RasterStepsPerPixel); }
+std::uint16_t OutlineSteps(const GlyphRaster& raster) { return CeilToInt(raster.Outline * RasterStepsPerPixel); }
 
 void Grow(FT_Glyph& glyph, float pixels) {
     FT_Stroker stroker = nullptr;
@@ -174,22 +180,35 @@ float Typeface::Kerning(const Glyph& first, const Glyph& second) {
     return found->second;
 }
 
-GlyphPicture& Typeface::Rasterize(const Glyph& glyph, const GlyphRaster& raster) {
-    const State& state = *glyph.Face->_State;
-    const std::uint16_t size = RoundToInt(raster.Size * RasterStepsPerPixel);
-    const std::uint16_t outline = CeilToInt(raster.Outline * RasterStepsPerPixel);
-    const std::uint64_t key = std::uint64_t(size) << 48 | std::uint64_t(outline) << 32 | glyph.Index << 16 |
-                              state.Id << 8 | raster.Phase << 1 | raster.FitsPixelRows;
-    const auto [found, isNew] = Fonts().Pictures.try_emplace(key);
-    if (isNew) {
-        found->second =
-            Render(state.Face.get(), glyph.Index,
-                   {size / RasterStepsPerPixel, outline / RasterStepsPerPixel, raster.Phase, raster.FitsPixelRows});
-    }
-    return found->second;
+std::uint64_t Typeface::KeyOf(const Glyph& glyph, const GlyphRaster& raster) {
+    return std::uint64_t(SizeSteps(raster)) << 48 | std::uint64_t(OutlineSteps(raster)) << 32 | glyph.Index << 16 |
+           glyph.Face->_State->Id << 8 | raster.Phase << 1 | raster.FitsPixelRows;
 }
 
-void Typeface::TrimGlyphs() {
+GlyphPicture& Typeface::Rasterize(const Glyph& glyph, const GlyphRaster& raster) {
+    const auto [found, isNew] = Fonts().Pictures.try_emplace(KeyOf(glyph, raster));
+    if (!isNew) return found->second;
+    ++Fonts().NewInFrame;
+    GlyphRaster stepped = raster;
+    stepped.Size = SizeSteps(raster) / RasterStepsPerPixel;
+    stepped.Outline = OutlineSteps(raster) / RasterStepsPerPixel;
+    return found->second = Render(glyph.Face->_State->Face.get(), glyph.Index, stepped);
+}
+
+GlyphPicture* Typeface::RasterizeIfAffordable(const Glyph& glyph, const GlyphRaster& raster) {
+    Library& fonts = Fonts();
+    if (fonts.NewInFrame < NewPicturesPerFrame) return &Rasterize(glyph, raster);
+    if (const auto found = fonts.Pictures.find(KeyOf(glyph, raster)); found != fonts.Pictures.end())
+        return &found->second;
+    fonts.HasPutOff = true;
+    return nullptr;
+}
+
+bool Typeface::HasPutOffGlyphs() { return Fonts().HasPutOff; }
+
+void Typeface::BeginFrame() {
+    Fonts().NewInFrame = 0;
+    Fonts().HasPutOff = false;
     if (Fonts().Pictures.size() > MostGlyphPictures) DropGlyphs();
 }
 

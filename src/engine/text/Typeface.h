@@ -49,15 +49,20 @@ public:
     /// What to add to the first glyph's advance.
     static float Kerning(const Glyph& first, const Glyph& second);
 
-    /// Valid until pictures are trimmed or dropped.
+    /// Valid until the next frame.
     static GlyphPicture& Rasterize(const Glyph& glyph, const GlyphRaster& raster);
-    /// Forgets the pictures once there are very many.
-    static void TrimGlyphs();
+    /// Null for a new picture once this frame has made its share of them, so that a page of new text does not stall it.
+    static GlyphPicture* RasterizeIfAffordable(const Glyph& glyph, const GlyphRaster& raster);
+    /// Whether this frame has refused any.
+    static bool HasPutOffGlyphs();
+    /// Also forgets the pictures once there are very many.
+    static void BeginFrame();
     static void DropGlyphs();
 
 private:
     struct State;
 
+    static std::uint64_t KeyOf(const Glyph& glyph, const GlyphRaster& raster);
     std::optional<Glyph> Lookup(char32_t character);
     Glyph GlyphAt(unsigned index, char32_t character);
 

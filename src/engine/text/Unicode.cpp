@@ -19,8 +19,18 @@ std::string MapCharacters(std::string_view text, utf8proc_int32_t (*map)(utf8pro
     return Encode(characters);
 }
 
+bool IsAscii(unsigned char byte) { return byte < 0x80; }
+
+std::string LowerAscii(std::string text) {
+    for (char& letter : text) {
+        if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+    }
+    return text;
+}
+
+/// Every normal form that is used here folds case, and plain ASCII has nothing else to change.
 std::string Normalize(std::string_view text, int options) {
-    if (text.empty()) return {};
+    if (std::ranges::all_of(text, IsAscii)) return LowerAscii(std::string(text));
     utf8proc_uint8_t* result = nullptr;
     const auto length = utf8proc_map(Bytes(text), std::ssize(text), &result, utf8proc_option_t(options));
     const std::unique_ptr<utf8proc_uint8_t, decltype(&std::free)> owner(result, std::free);
