@@ -9,8 +9,9 @@
 #include "engine/host/Application.h"
 #include "platform/device/DeviceServices.h"
 #include "rules/cards/CardData.h"
-#include "town/shrine/UIShrinePanel.h"
+#include "town/hub/TownScreenCoordinator.h"
 #include "town/market/UIMarketPanel.h"
+#include "town/shrine/UIShrinePanel.h"
 
 #include <charconv>
 
@@ -50,7 +51,7 @@ void DoubleForgeLevels(SaveData& profile) {
 
 void SpareOldAndroids(SaveData& profile) {
     constexpr int lastSlowLevel = 30;
-    if (Utils::IsAndroid() && Platform::DeviceServices::Current().AndroidVersion() <= lastSlowLevel) {
+    if (Utils::IsAndroid() && Platform::DeviceServices::Current().GetAndroidVersion() <= lastSlowLevel) {
         profile.HighPerformanceMode = true;
     }
 }
@@ -114,6 +115,11 @@ constexpr std::pair<double, void (*)(SaveData&)> Ladder[] = {
 };
 
 } // namespace
+
+void SceneCoordinator::HandleGetGameVersion(double latestVersion) {
+    const auto& town = TownScreenCoordinator::Instance();
+    if (town && RunningVersion() < WithDecimalPoint(latestVersion)) town->ShowNewVersion();
+}
 
 void SceneCoordinator::VersionCheck() {
     SaveData& profile = SaveLoad::Data();

@@ -14,6 +14,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
+#include "town/hub/TownScreenCoordinator.h"
 #include "town/quests/QuestManager.h"
 
 namespace Vesk {
@@ -127,10 +128,18 @@ Routine SceneCoordinator::EnterTown(bool showWelcomeScreen, RoutineHandle curtai
         UIWelcomeScreen::Instance()->ConfirmPlay(false);
         co_await WaitFor(curtain);
         StartTownTutorials();
+        AskForReview();
     }
     UIWelcomeScreen::Instance()->FadeInObjects();
     QuestManager::Instance()->SaveQuests();
     SaveLoad::Save();
+}
+
+// After a won run, and at most once until the game is next started.
+void SceneCoordinator::AskForReview() {
+    if (!WasLastGameVictory || TutorialManager::Instance()->IsActive() || !TownScreenCoordinator::CanBeReviewed())
+        return;
+    if (!std::exchange(_HasAskedForReview, true)) TownScreenCoordinator::Instance()->ShowReviewPrompt();
 }
 
 Routine SceneCoordinator::WaitForSceneToLoad() {

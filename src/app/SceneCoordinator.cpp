@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "platform/device/DeviceServices.h"
 #include "town/quests/QuestManager.h"
+#include "town/shrine/UIShrinePanel.h"
 #include "ui/toolkit/Theme.h"
 #include "ui/toolkit/effects/Fades.h"
 #include "ui/toolkit/touch/NativeTouchReader.h"
@@ -103,6 +104,8 @@ void SceneCoordinator::ReloadGame() {
     Node().SetParent(World::SceneRoot());
     World::LoadSceneAsync(Scenes::Starting);
 }
+
+void SceneCoordinator::EnableZuzerir() { UIShrinePanel::RerollIdols(); }
 
 void SceneCoordinator::QuitGame() { Application::Quit(); }
 

@@ -42,6 +42,10 @@ public:
     void QuitGame();
     /// Brings a profile of an older version up to date.
     void VersionCheck();
+    /// For whoever learns of the latest published version: the town tells the player if it is newer.
+    void HandleGetGameVersion(double latestVersion);
+    /// Has the shrine offer other idols.
+    void EnableZuzerir();
 
     void LoadTownScene(bool showWelcomeScreen, float forceDelay);
     void LoadGameplayScene();
@@ -79,12 +83,14 @@ private:
     Routine FinishLoadingScene(bool showWelcomeScreen, float forceDelay);
     Routine WaitForSceneToLoad();
     Routine EnterTown(bool showWelcomeScreen, RoutineHandle curtain);
+    void AskForReview();
     void OnSceneChanged(const std::string& newScene);
 
     Wired<AutoFade> _Logos;
     Shared<SceneLoad> _LoadingOperation;
     /// Empty between changes.
     std::string _SceneToLoad;
+    bool _HasAskedForReview = false;
 };
 
 } // namespace Vesk

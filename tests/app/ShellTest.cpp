@@ -4,7 +4,6 @@
 #include "app/options/SettingsManager.h"
 #include "app/report/LinkSettings.h"
 #include "app/report/ScreenshotShare.h"
-#include "platform/device/DeviceServices.h"
 #include "app/title/UIWelcomeScreen.h"
 #include "app/tutorials/TutorialData.h"
 #include "app/tutorials/TutorialManager.h"
@@ -13,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/host/Application.h"
 #include "engine/scene/World.h"
+#include "platform/device/DeviceServices.h"
 #include "support/GameTest.h"
 #include "ui/toolkit/Theme.h"
 
@@ -173,7 +173,8 @@ TEST_F(ShellTest, AReportMailsTheEscapedDescriptionAndLog) {
     Screenshot("report");
     Choose("UI/Report_Send");
     ASSERT_EQ(Host().OpenedUrls.size(), 1);
-    EXPECT_THAT(Host().OpenedUrls[0], testing::StartsWith("mailto:help@example.org?subject=Bug%20Report&body=Platform"));
+    EXPECT_THAT(Host().OpenedUrls[0],
+                testing::StartsWith("mailto:help@example.org?subject=Bug%20Report&body=Platform"));
     EXPECT_THAT(Host().OpenedUrls[0], testing::EndsWith("a%26cc%3Db%0D%0A%0D%0A50%25%20%231%0D%0A"));
 }
 
@@ -216,7 +217,12 @@ TEST_F(ShellTest, MusicRotatesItsIntrosAndStaysFadedOut) {
 TEST_F(ShellTest, ATutorialPlaysOnceAndAlone) {
     Profile().CompletedTutorials.clear();
     StartInTown();
-    IconButton(Layer(World::SceneRoot()), Icon("cog", "gold")).Named("Mana").At(-500, -200).Node().Parent()->SetAsFirstSibling();
+    IconButton(Layer(World::SceneRoot()), Icon("cog", "gold"))
+        .Named("Mana")
+        .At(-500, -200)
+        .Node()
+        .Parent()
+        ->SetAsFirstSibling();
     TutorialManager& tutorials = *TutorialManager::Instance();
     tutorials.StartTutorial(TutorialType::Combat);
     tutorials.StartTutorial(TutorialType::ActiveTrinket);
@@ -239,6 +245,31 @@ TEST_F(ShellTest, ReturningFromARunPointsToTheGuildUntilItsAdventureIsTaken) {
     AwaitScene(Scenes::Town);
     EXPECT_TRUE(TutorialManager::Instance()->IsActive());
     EXPECT_THAT(Profile().CompletedTutorials, Not(Contains(TutorialType::GuildHallBuilding)));
+}
+
+TEST_F(ShellTest, TheShrineIsPointedOutAlthoughTheForestIsLongBeaten) {
+    Profile().DefeatedAreas = AreaType::MushroomForest;
+    Profile().CompletedAdventures = {AdventureType::ShrineUnlock};
+    std::erase(Profile().CompletedTutorials, TutorialType::ShrineTown);
+    StartInTown();
+    RunFor(0.5f);
+    EXPECT_THAT(ShownText(), testing::HasSubstr(Translate("Tutorial/ShrineTown_1")));
+}
+
+TEST_F(ShellTest, AReviewIsAskedForOnceAfterAVictoryAndOnlyWithAStorePage) {
+    ActAsPhone();
+    StartInTown();
+    const auto isAskedAfter = [this](bool victory) {
+        SceneCoordinator::Instance()->WasLastGameVictory = victory;
+        SceneCoordinator::Instance()->LoadTownScene(false, 0);
+        AwaitScene(Scenes::Town);
+        return IsShowing("UI Town/Review_Button");
+    };
+    EXPECT_FALSE(isAskedAfter(true));
+    LinkSettings::Instance()->Steam = "https://store.example/palvoria";
+    EXPECT_FALSE(isAskedAfter(false));
+    EXPECT_TRUE(isAskedAfter(true));
+    EXPECT_FALSE(isAskedAfter(true));
 }
 
 TEST_F(ShellTest, EveryTutorialIsWritten) {

@@ -110,7 +110,7 @@ TEST_F(ContentCheck, EveryAdventureComesWithinReach) {
             if (step.FinalStep) taken = &step;
         });
         ASSERT_TRUE(taken) << "the guild has nothing to offer after " << profile.CompletedAdventures.size();
-        Adventures::GiveRewards(*taken);
+        Adventures::GiveAdventureRewards(*taken);
     }
 }
 

@@ -18,9 +18,7 @@ protected:
         Record().LastDepth = 2;
     }
 
-    static UIScrollerWorldMap& Dial(int depth) {
-        return *Find(fmt::format("Dial{}", depth)).Get<UIScrollerWorldMap>();
-    }
+    static UIScrollerWorldMap& Dial(int depth) { return *Find(fmt::format("Dial{}", depth)).Get<UIScrollerWorldMap>(); }
 
     /// A point in the middle of the dial's band, that many degrees left of its top.
     static Vec2 OnDial(int depth, float degrees) {
@@ -60,6 +58,14 @@ TEST_F(PortalTest, EachDialTurnsAloneAndTheRunTakesTheirAreas) {
     EXPECT_EQ(Profile().PortalMapData->ChosenSecondArea, CrystalValley);
     EXPECT_EQ(Profile().PortalMapData->PortalMapSeed, -1);
     EXPECT_EQ(Record().LastDepth, 3);
+}
+
+TEST_F(PortalTest, AFirstVisitSaysHowToOpenThePortal) {
+    Record().LastDepth = 0;
+    GoToPortal();
+    EXPECT_TRUE(IsShowing("ChooseDepthHint") && !IsShowing("EnterPortal"));
+    Tap("DepthUp");
+    EXPECT_TRUE(!IsShowing("ChooseDepthHint") && IsShowing("EnterPortal"));
 }
 
 TEST_F(PortalTest, ALockedAreaIsNeverChosenNotEvenByChance) {

@@ -3,6 +3,7 @@
 #include "app/SceneCoordinator.h"
 #include "app/tutorials/TutorialData.h"
 #include "app/tutorials/TutorialManager.h"
+#include "engine/host/Application.h"
 #include "engine/ui/ParticleSystem.h"
 #include "town/heroes/UIChooseCharacterScreen.h"
 #include "town/quests/QuestManager.h"
@@ -122,7 +123,9 @@ TEST_F(TownHubTest, TutorialsFindTheirTargetsAndOpenWhatTheyExplain) {
 
 TEST_F(TownHubTest, TheNoticesShowWhenAskedFor) {
     StartInTown();
-    Town().ShowNewVersion();
+    SceneCoordinator::Instance()->HandleGetGameVersion(std::stod(Application::Version()));
+    EXPECT_FALSE(IsShowing("UI Town/NewVersion"));
+    SceneCoordinator::Instance()->HandleGetGameVersion(99);
     Town().ShowReviewPrompt();
     RunFor(0.4f);
     Screenshot("town-notices");

@@ -45,9 +45,7 @@ void AudioManager::RefreshMusicVolume() {
     for (Voice* voice : {&_Intro, &_Loop}) {
         if (!voice->IsFadedOut) voice->Source->Volume = CurrentMusicVolume;
     }
-    if (TownScreenCoordinator::Exists() && TownScreenCoordinator::Instance()->IsInTown()) {
-        SoundtrackAmbience->Volume = CurrentMusicVolume;
-    }
+    // Not behind the title, from where the ambience would follow the player into a run.
     const auto& town = TownScreenCoordinator::Instance();
     if (town && town->IsInTown() && IsShown(town->TownCanvas())) SoundtrackAmbience->Volume = CurrentMusicVolume;
 }

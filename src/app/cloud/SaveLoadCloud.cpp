@@ -77,7 +77,8 @@ void OnInitFileUpload(const Transfer& upload, const std::vector<CloudFile>& deta
         Log::Error("Could not write the cloud copy: {}", error.what());
         return upload.End(Translate("UI/Options_SaveFailed"));
     }
-    Client().Put(details.front().Address, std::move(copy), [upload] { FinalizeUpload(upload); }, upload.UnloggedFailure());
+    Client().Put(
+        details.front().Address, std::move(copy), [upload] { FinalizeUpload(upload); }, upload.UnloggedFailure());
     upload.ShowProgress(50);
 }
 
@@ -118,14 +119,19 @@ void FinalizeLoadFromCloud(const Transfer& download, const std::string& json) {
     SceneCoordinator::Instance()->LoadTownScene(true, 0);
 }
 
+void GetActualFile(const Transfer& download, const CloudFile& file) {
+    Client().Get(file.Address, std::bind_front(FinalizeLoadFromCloud, download), download.UnloggedFailure());
+    download.ShowProgress(75);
+}
+
 void OnGetFileMeta(const Transfer& download, const std::vector<CloudFile>& files) {
     if (!download.Operation.IsStillWanted()) return;
     Log::Info("Loading {} files", files.size());
     const auto file = std::ranges::find(files, CloudFileName, &CloudFile::Name);
     if (file == files.end()) return download.End(Translate("UI/Options_NoSave"));
 
-    Client().Get(file->Address, std::bind_front(FinalizeLoadFromCloud, download), download.UnloggedFailure());
-    download.ShowProgress(75);
+    download.ShowProgress(50);
+    GetActualFile(download, *file);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "core/profile/SaveData.h"
 #include "core/profile/SaveLoad.h"
 #include "core/settings/GameplaySettings.h"
+#include "engine/audio/Audio.h"
 #include "engine/host/Application.h"
 #include "engine/scene/World.h"
 #include "rewards/inventory/InventoryManager.h"
@@ -73,6 +74,7 @@ void SettingsManager::Open() {
 
     const SaveData& profile = SaveLoad::Data();
     ShowVolumes();
+    _SilenceToggle->SetIsOnWithoutNotify(Audio::IsMuted());
     _BigUIToggle->SetIsOnWithoutNotify(profile.UseMobileUI);
     _SmolUIToggle->SetIsOnWithoutNotify(!profile.UseMobileUI);
     _FullscreenToggle->SetIsOnWithoutNotify(Application::IsFullScreen());
@@ -126,13 +128,18 @@ void SettingsManager::CallbackMuteMusicButton(bool isAudible) {
     CallbackMusicSlider(isAudible ? SaveData::MaxVolume : 0);
 }
 
+void SettingsManager::CallbackSilence(bool isOn) {
+    const auto& audio = AudioManager::Instance();
+    isOn ? audio->Mute() : audio->UnMute();
+}
+
 void SettingsManager::CallbackBigUIToggle(bool isOn) {
     SaveLoad::Data().UseMobileUI = isOn;
     OnUISizeChangedEvent.Invoke();
 }
 
-void SettingsManager::CallbackFullscreen(bool isOn) {
-    if (!Utils::IsMobile()) Application::SetFullScreen(isOn);
+void SettingsManager::RefreshFullScreen(bool fullScreen) {
+    if (!Utils::IsMobile()) Application::SetFullScreen(fullScreen);
 }
 
 void SettingsManager::CallbackFastMode(bool isOn) {
@@ -154,7 +161,6 @@ void SettingsManager::RestartRunConfirm() {
     const auto& run = GameplayCoordinator::Instance();
     run->CardDisplayer->Deactivate();
     InventoryManager::Instance()->Deactivate();
-    UIQuestPanel::Instance()->Close();
     UIQuestPanel::Instance()->Close();
     run->StartRoutine(CombatManager::Instance()->DefeatTransition(true));
 }

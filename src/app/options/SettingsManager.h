@@ -52,16 +52,22 @@ private:
     void Close();
     void SaveUnlessFighting();
     void ShowSubMenu(Ref<Engine::Node> subMenu);
+    /// Also what every sub-menu is cancelled by.
     void ShowMainPage();
+    void VerifyRestart() { ShowSubMenu(_AbandonMenu); }
+    void VerifyQuit() { ShowSubMenu(_QuitMenu); }
+    void LanguageSelectionOpen() { ShowSubMenu(_LanguageMenu); }
     void ShowVolumes();
 
     void CallbackSoundSlider(float volume);
     void CallbackMusicSlider(float volume);
     void CallbackMuteSoundButton(bool isAudible);
     void CallbackMuteMusicButton(bool isAudible);
+    void CallbackSilence(bool isOn);
     void CallbackBigUIToggle(bool isOn);
     void CallbackSmolUIToggle(bool isOn) { CallbackBigUIToggle(!isOn); }
-    void CallbackFullscreen(bool isOn);
+    void CallbackFullscreen(bool isOn) { RefreshFullScreen(isOn); }
+    void RefreshFullScreen(bool fullScreen);
     void CallbackFastMode(bool isOn);
     void CallbackPerformance(bool isOn);
     void RestartRunConfirm();
@@ -109,6 +115,7 @@ private:
     Wired<NativeTouchSliderr> _MusicSlider;
     Wired<NativeTouchToggle> _SoundMuteToggle;
     Wired<NativeTouchToggle> _MusicMuteToggle;
+    Wired<NativeTouchToggle> _SilenceToggle;
     Wired<NativeTouchToggle> _BigUIToggle;
     Wired<NativeTouchToggle> _SmolUIToggle;
     Wired<NativeTouchToggle> _FullscreenToggle;

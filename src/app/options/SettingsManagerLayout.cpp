@@ -27,6 +27,13 @@ void Section(Parent column, std::string_view term) {
     Divider(column, OptionsWidth);
 }
 
+Widget<NativeTouchToggle> HintedToggle(Parent column, std::string_view term, std::string_view hint,
+                                       ToggleAction onChanged) {
+    auto box = Toggle(column, term, std::move(onChanged)).Size(OptionsWidth, 68);
+    Caption(box->Face, hint, Right).Anchor(Right).Width(340);
+    return box;
+}
+
 Widget<NativeTouchButton> ActionButton(Parent column, std::string_view term, Action onClick) {
     return Button(column, term, std::move(onClick)).Size(ActionWidth, ActionHeight);
 }
@@ -49,7 +56,7 @@ void SettingsManager::BuildLayout() {
 }
 
 void SettingsManager::BuildMainPage() {
-    const auto page = Dialog(*this, "UI/Options_Title", {1260, 760}, [this] { ToggleSettingsMenu(); });
+    const auto page = Dialog(*this, "UI/Options_Title", {1260, 800}, [this] { ToggleSettingsMenu(); });
     _MainPage = page.Root;
     FitAsPage(*_MainPage);
 
@@ -76,6 +83,8 @@ void SettingsManager::BuildSoundOptions(Engine::Node& column) {
         volumeRow("UI/Options_Music", Icon("musical-notes", "gold"), &SettingsManager::CallbackMusicSlider,
                   &SettingsManager::CallbackMuteMusicButton);
     _SoundMuteToggle->MuteButtonInvertVolume = true;
+    _SilenceToggle = HintedToggle(column, "UI/Options_Silence", "UI/Options_SilenceHint",
+                                  [this](bool isOn) { CallbackSilence(isOn); });
 }
 
 void SettingsManager::BuildGameOptions(Engine::Node& column) {
@@ -86,9 +95,7 @@ void SettingsManager::BuildGameOptions(Engine::Node& column) {
     _BigUIToggle = Tab(sizes, "UI/Options_Large", [this](bool isOn) { CallbackBigUIToggle(isOn); });
 
     const auto toggle = [&](std::string_view term, std::string_view hint, auto onChanged) {
-        auto box = Toggle(column, term, std::bind_front(onChanged, this)).Size(OptionsWidth, 68);
-        Caption(box->Face, hint, Right).Anchor(Right).Width(340);
-        return box;
+        return HintedToggle(column, term, hint, std::bind_front(onChanged, this));
     };
     _FastModeToggle = toggle("UI/Options_FastMode", "UI/Options_FastModeHint", &SettingsManager::CallbackFastMode);
     _FullscreenToggle = toggle("UI/Options_Fullscreen", {}, &SettingsManager::CallbackFullscreen);
@@ -100,7 +107,7 @@ void SettingsManager::BuildGameOptions(Engine::Node& column) {
 
 void SettingsManager::BuildActions(Engine::Node& column) {
     const LinkSettings& links = *LinkSettings::Instance();
-    ActionButton(column, "UI/Options_Language", [this] { ShowSubMenu(_LanguageMenu); });
+    ActionButton(column, "UI/Options_Language", [this] { LanguageSelectionOpen(); });
     BuildCloudButtons(column);
     ActionButton(column, "UI/Options_Report", [this] { ShowSubMenu(_ReportMenu); });
 
@@ -113,9 +120,9 @@ void SettingsManager::BuildActions(Engine::Node& column) {
 
     Divider(column, ActionWidth);
     _ResetButton = ActionButton(column, "UI/Options_Reset", [this] { ShowSubMenu(_ResetMenu); });
-    _AbandonButton = ActionButton(column, "UI/Options_Abandon", [this] { ShowSubMenu(_AbandonMenu); });
+    _AbandonButton = ActionButton(column, "UI/Options_Abandon", [this] { VerifyRestart(); });
     _MainMenuButton = ActionButton(column, "UI/Options_MainMenu", [this] { ShowSubMenu(_TitleMenu); });
-    ActionButton(column, "UI/Options_Quit", [this] { ShowSubMenu(_QuitMenu); });
+    ActionButton(column, "UI/Options_Quit", [this] { VerifyQuit(); });
 }
 
 Ref<Node> SettingsManager::AddSubMenu(Ref<Engine::Node> subMenu) {
@@ -169,8 +176,8 @@ void SettingsManager::AddCloudStatus(Engine::Node& page) {
 
 void SettingsManager::BuildCloudMenus() {
     const Action cancel = [this] { CancelCloud(); };
-    _CloudLoadMenu = AddSubMenu(ConfirmDialog(*this, {"UI/CloudLoad_Title", "UI/CloudLoad_Question"},
-                                              [this] { ConfirmLoadFromCloud(); }, cancel));
+    _CloudLoadMenu = AddSubMenu(ConfirmDialog(
+        *this, {"UI/CloudLoad_Title", "UI/CloudLoad_Question"}, [this] { ConfirmLoadFromCloud(); }, cancel));
     AddCloudStatus(*_CloudLoadMenu);
 
     const auto account = Dialog(*this, "UI/CloudAccount_Title", {900, 640}, cancel);
@@ -183,7 +190,8 @@ void SettingsManager::BuildCloudMenus() {
 
     auto extras = Box(column).Size(OptionsWidth + 80, ActionHeight);
     _SaveEmailToggle = Toggle(extras, "UI/Options_SaveEmail", [this](bool isOn) { CallbackSaveEmail(isOn); })
-                           .Width(ActionWidth).Anchor(Left);
+                           .Width(ActionWidth)
+                           .Anchor(Left);
     Button(extras, "UI/Options_ResetPassword", [this] { HandleResetPassword(); }).Size(290, 60).Anchor(Right);
 
     auto answers = Box(column).Size(OptionsWidth, 100).Row(Spacing::Loose, Bottom);

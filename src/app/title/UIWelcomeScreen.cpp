@@ -11,8 +11,8 @@
 #include "engine/animation/Clip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/ParticleSystem.h"
-#include "town/shrine/UIShrinePanel.h"
 #include "town/hub/TownScreenCoordinator.h"
+#include "town/shrine/UIShrinePanel.h"
 #include "ui/toolkit/effects/Fades.h"
 #include "ui/toolkit/effects/Motions.h"
 
@@ -34,12 +34,14 @@ void DropOngoingRun() {
     SaveLoad::Save();
 }
 
+// The shrine's waits its turn behind the guild's, which whoever has woken the shrine has long qualified for.
 void StartArrivalTutorial() {
     const SaveData& profile = SaveLoad::Data();
     if (HasFlag(profile.DefeatedAreas, AreaType::MushroomForest) &&
         Contains(profile.CompletedTutorials, TutorialType::Town)) {
         TutorialManager::Instance()->StartTutorial(TutorialType::GuildHall);
-    } else if (profile.HasCompleted(AdventureType::ShrineUnlock)) {
+    }
+    if (profile.HasCompleted(AdventureType::ShrineUnlock)) {
         TutorialManager::Instance()->StartTutorial(TutorialType::ShrineTown);
     }
 }
@@ -96,7 +98,7 @@ void UIWelcomeScreen::PlayLeavingSound() {
 Routine UIWelcomeScreen::TownScreenTransition(bool playTransition) {
     if (playTransition) co_await SceneCoordinator::Instance()->FadeOut(TransitionSeconds, false, false);
     SettingsManager::Instance()->ShowOptionsButton();
-    HideOffscreen(_ConfirmPlayPanel);
+    HideConfirmPlay();
     HideOffscreen(*this);
     ShowCenterScreen(TownScreenCoordinator::Instance()->TownCanvas());
     co_await EndOfFrame();
@@ -110,6 +112,8 @@ Routine UIWelcomeScreen::TownScreenTransition(bool playTransition) {
     StartArrivalTutorial();
     audio->SoundtrackAmbience->Volume = audio->CurrentMusicVolume;
 }
+
+void UIWelcomeScreen::OpenOptions() { SettingsManager::Instance()->ToggleSettingsMenu(); }
 
 void UIWelcomeScreen::QuiGame() { SceneCoordinator::Instance()->QuitGame(); }
 

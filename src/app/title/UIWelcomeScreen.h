@@ -42,6 +42,11 @@ private:
     void PlayLeavingSound();
     Routine TownScreenTransition(bool playTransition);
     void OnEntranceFinished();
+    void HideConfirmPlay() { HideOffscreen(_ConfirmPlayPanel); }
+    void HideConfirmQuit() { HideOffscreen(_ConfirmQuitPanel); }
+    void ShowRoadmap() { ShowCenterScreen(_RoadmapPanel); }
+    void HideRoadmap() { HideOffscreen(_RoadmapPanel); }
+    static void OpenOptions();
     void ShowCredits();
     Routine RollCredits();
     void EndCredits();

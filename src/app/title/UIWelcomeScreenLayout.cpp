@@ -1,5 +1,4 @@
 #include "app/SceneCoordinator.h"
-#include "app/options/SettingsManager.h"
 #include "app/report/LinkSettings.h"
 #include "app/scenes/FadeoutScreen.h"
 #include "app/title/UIGameVersionText.h"
@@ -93,7 +92,7 @@ void UIWelcomeScreen::BuildMenu() {
     _ContinueButton = resume;
     _PlayButton = play;
     _NewGameButton = Button(menu, "UI/Title_NewGame", [this] { PlayGame(); });
-    Button(menu, "UI/Title_Options", [] { SettingsManager::Instance()->ToggleSettingsMenu(); });
+    Button(menu, "UI/Title_Options", OpenOptions);
     Button(menu, "UI/Title_Credits", [this] { ShowCredits(); });
     Button(menu, "UI/Title_Quit", [this] { ShowConfirmQuit(); });
 }
@@ -115,21 +114,20 @@ void UIWelcomeScreen::BuildFooter() {
     link(Icon("smartphone", "blue"), "UI/Link_AppStore", links.AppStore, &SceneCoordinator::OpenAppStore);
     link(Icon("laptop", "gold"), "UI/Link_Steam", Utils::IsMobile() ? links.Steam : "", &SceneCoordinator::OpenSteam);
     link(Icon("scroll-quill", "gold"), "UI/Link_PatchNotes", links.PatchNotes, &SceneCoordinator::OpenPatchNotes);
-    IconButton(row, Icon("direction-signs", "gold"), [this] { ShowCenterScreen(_RoadmapPanel); }, "UI/Title_Roadmap");
+    IconButton(row, Icon("direction-signs", "gold"), [this] { ShowRoadmap(); }, "UI/Title_Roadmap");
 }
 
 void UIWelcomeScreen::BuildDialogs() {
     _ConfirmPlayPanel = ConfirmDialog(
         *this, {"UI/NewGame_Title", "UI/NewGame_Question"}, [this] { ConfirmPlay(true); },
-        [this] { HideOffscreen(_ConfirmPlayPanel); });
+        [this] { HideConfirmPlay(); });
     _ConfirmQuitPanel = ConfirmDialog(
-        *this, {"UI/Quit_Title", "UI/Title_QuitQuestion"}, [this] { QuiGame(); },
-        [this] { HideOffscreen(_ConfirmQuitPanel); });
+        *this, {"UI/Quit_Title", "UI/Title_QuitQuestion"}, [this] { QuiGame(); }, [this] { HideConfirmQuit(); });
     BuildRoadmap();
 }
 
 void UIWelcomeScreen::BuildRoadmap() {
-    const auto roadmap = Dialog(*this, "UI/Roadmap_Title", {1100, 720}, [this] { HideOffscreen(_RoadmapPanel); });
+    const auto roadmap = Dialog(*this, "UI/Roadmap_Title", {1100, 720}, [this] { HideRoadmap(); });
     roadmap.Body.Column(Spacing::Normal).StretchChildren();
     const auto stage = [&](Sprite icon, const std::string& name) {
         auto tile = Tile(roadmap.Body).Height(132);

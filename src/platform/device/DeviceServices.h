@@ -20,7 +20,7 @@ public:
 
     virtual std::string PlatformName() const { return "Linux"; }
     /// 0 on anything but Android.
-    virtual int AndroidVersion() const { return 0; }
+    virtual int GetAndroidVersion() const { return 0; }
     /// Tells the campaign-attribution service that the game was started.
     virtual void ReportLaunch() {}
     /// Sends an event to the analytics service.

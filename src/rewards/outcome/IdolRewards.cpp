@@ -1,5 +1,6 @@
 #include "rewards/outcome/IdolRewards.h"
 
+#include "core/RandomPicks.h"
 #include "rules/combatants/PlayerEntity.h"
 
 namespace Vesk {
@@ -49,13 +50,6 @@ bool HasHadEnough(const PlayerEntity& hero, const IdolReward& reward) {
     }
 }
 
-IdolReward TakeAny(std::vector<IdolReward>& candidates) {
-    const auto pick = candidates.begin() + Random::Range(0, static_cast<int>(candidates.size()));
-    const IdolReward reward = *pick;
-    candidates.erase(pick);
-    return reward;
-}
-
 } // namespace
 
 const IdolReward* FindIdolReward(IdolRewardType type) {
@@ -69,10 +63,10 @@ std::vector<IdolRewardType> DrawIdolRewards(int points, const PlayerEntity& hero
 
     std::vector<IdolRewardType> drawn;
     while (points > 0) {
-        IdolReward pick = TakeAny(candidates);
+        IdolReward pick = TakeAtRandom(candidates);
         if (pick.Cost > points) {
             std::erase_if(candidates, [](const IdolReward& reward) { return reward.Cost > 1; });
-            pick = TakeAny(candidates);
+            pick = TakeAtRandom(candidates);
         }
         drawn.push_back(pick.Type);
         points -= pick.Cost;

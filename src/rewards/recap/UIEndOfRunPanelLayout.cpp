@@ -1,9 +1,11 @@
+#include "app/report/ScreenshotShare.h"
 #include "engine/ui/ParticleSystem.h"
 #include "rewards/Scenery.h"
 #include "rewards/recap/UIEndOfRunPanel.h"
 #include "ui/combat/combatants/UIEntityEquipmentDisplayer.h"
 #include "ui/toolkit/Theme.h"
 #include "ui/toolkit/effects/Motions.h"
+#include "ui/toolkit/effects/Switches.h"
 
 namespace Vesk {
 namespace {
@@ -28,6 +30,10 @@ void UIEndOfRunPanel::BuildLayout() {
     BuildHeroPanel();
     BuildDeckPanel();
     MainButton(*this, "UI/Global_Continue", [this] { Continue(); }).At(0, -450);
+    IconButton(*this, Icon("photo-camera", "gold"), {}, "UI/Share_Picture")
+        .At(SidePanelX, -440)
+        .With<ScreenshotShare>()
+        .With<DisableOnPlatform>(DisableOnPlatform::Settings{.DisableOnPC = true});
     BuildNewDepthNotice();
     StartParked(*this);
 }

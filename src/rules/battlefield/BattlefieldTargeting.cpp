@@ -1,5 +1,6 @@
 // The order in which combatants are visited, and whom each kind of targeting reaches.
 #include "combat/CombatManager.h"
+#include "core/RandomPicks.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
@@ -108,7 +109,7 @@ void BattlefieldPositions::GetAffectedEntities(EffectTargeting targeting, Entity
         if (view && view->Entity) affectedEntities.push_back(view->Entity);
     }
     if (targeting == EffectTargeting::Random && !byMonster && !affectedEntities.empty()) {
-        affectedEntities = {Arena::PickAtRandom(affectedEntities)};
+        affectedEntities = {PickAtRandom(affectedEntities)};
     }
 }
 

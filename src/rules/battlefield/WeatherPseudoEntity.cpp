@@ -1,6 +1,7 @@
 #include "rules/battlefield/WeatherPseudoEntity.h"
 
 #include "combat/CombatManager.h"
+#include "core/RandomPicks.h"
 #include "core/profile/SaveLoad.h"
 #include "core/settings/WeatherSettings.h"
 #include "engine/ui/Image.h"
@@ -31,7 +32,7 @@ void SetShown(const WeatherPseudoEntity::WeatherCombatVisualSet& visuals, bool s
 void WeatherPseudoEntity::GrantRandomRune(Entity& entity) {
     using enum AppliedEffectType;
     constexpr std::array Runes{ArcaneRune, FrostRune, ShockRune};
-    entity.ApplyEffect(Arena::PickAtRandom(Runes), 1, nullptr, EffectMode::ApplyEffectBaseValue);
+    entity.ApplyEffect(PickAtRandom(Runes), 1, nullptr, EffectMode::ApplyEffectBaseValue);
 }
 
 void WeatherPseudoEntity::Initialize() {

@@ -55,9 +55,6 @@ int StrengthOf(AppliedEffectType type, Faction faction = Faction::Player, int ra
 CardData* CatalogueCard(int id);
 Routine CreateInHand(int cardId, int count, Entity& owner, bool upgraded = false);
 
-// Drawn from the unseeded stream. There must be a choice.
-auto PickAtRandom(const auto& choices) { return choices[Random::Range(0, int(choices.size()))]; }
-
 void PlayOn(const Entity& entity, const UICardVFX* vfx);
 void RefreshHandGlows();
 void ReportQuest(QuestType type, int value, Faction faction = Faction::Player);

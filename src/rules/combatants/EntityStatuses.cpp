@@ -1,5 +1,6 @@
 // Statuses and bars as they reach a combatant, and the reactions to evading, switching stance and dying.
 #include "combat/CombatManager.h"
+#include "core/RandomPicks.h"
 #include "core/settings/AppliedEffectSettings.h"
 #include "core/settings/GameplaySettings.h"
 #include "rules/battlefield/BattlefieldPositions.h"
@@ -14,7 +15,6 @@ namespace Vesk {
 namespace {
 
 using Arena::Combat;
-using Arena::PickAtRandom;
 using Stat = AttributeType;
 using Status = AppliedEffectType;
 

@@ -1,6 +1,7 @@
 #include "run/portal/PortalAreas.h"
 
 #include "core/Prelude.h"
+#include "core/RandomPicks.h"
 #include "core/profile/SaveLoad.h"
 #include "core/settings/AdventureSettings.h"
 
@@ -28,7 +29,7 @@ AreaType PickRushArea() {
     using enum AreaType;
     std::vector areas{MushroomForest, MonsterPrairie, FetidMarsh, BatteredRamparts, CrystalValley};
     std::erase_if(areas, std::not_fn(IsAreaUnlocked));
-    return areas[Random::Range(0, int(areas.size()))];
+    return PickAtRandom(areas);
 }
 
 } // namespace Vesk

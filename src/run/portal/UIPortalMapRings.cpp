@@ -106,6 +106,7 @@ void UIPortalMapRings::DepthChanged() {
     _DepthGoUpButton->SetActive(Depth() < _MaxDepth);
     _DepthGoDownButton->SetActive(Depth() > 1);
     _ThePlayButtonGO->SetActive(Depth() > 0);
+    _ChooseDepthHint->SetActive(Depth() <= 0);
     RefreshRushMode();
     RefreshShrineButton();
     RefreshDepthTexts();
@@ -143,7 +144,8 @@ void UIPortalMapRings::RefreshDepthTexts() {
 
 void UIPortalMapRings::RefreshRings() {
     for (int ring = 0; ring < DepthCount; ++ring) {
-        for (const auto& image : _FadedDepthImages[ring]) image->Color = Depth() > ring ? DepthFullColor : DepthFadedColor;
+        for (const auto& image : _FadedDepthImages[ring])
+            image->Color = Depth() > ring ? DepthFullColor : DepthFadedColor;
     }
     ScrollerDepth1->InputEnabled = Depth() >= 1;
     ScrollerDepth2->InputEnabled = Depth() >= 2;
@@ -219,13 +221,13 @@ void UIPortalMapRings::OpenShrine() {
 }
 
 void UIPortalMapRings::RefreshGlows() {
+    SetSparking(*_DepthGlow, Depth() <= 0);
     SetSparking(*_ShrineGlow, SaveLoad::Data().ActivatedIdols.empty());
     SetSparking(*_MarketGlow, SaveLoad::Data().PurchasedMarketBonuses.empty());
 }
 
 void UIPortalMapRings::HideGlows() {
-    _ShrineGlow->StopAndClear();
-    _MarketGlow->StopAndClear();
+    for (const auto& glow : {_DepthGlow, _ShrineGlow, _MarketGlow}) glow->StopAndClear();
 }
 
 } // namespace Vesk

@@ -94,7 +94,7 @@ private:
     void BuildDialogs();
 
     Wired<Engine::Node> _MarketButton, _ShrineButton, _ThePlayButtonGO;
-    Wired<ParticleSystem> _MarketGlow, _ShrineGlow;
+    Wired<ParticleSystem> _MarketGlow, _ShrineGlow, _DepthGlow;
 
     Wired<Text> _CharacterName, _DeckName;
     Wired<Image> _CharacterIcon;
@@ -103,6 +103,8 @@ private:
 
     Wired<Text> _DepthTitle, _RecommendedLevel;
     Wired<Engine::Node> _DepthPanel, _DepthSelectionDisabledPanel, _DepthGoDownButton, _DepthGoUpButton;
+    /// Stands in for the play button until a depth is chosen.
+    Wired<Engine::Node> _ChooseDepthHint;
     Wired<Engine::Node> _RushModePanel;
     Wired<NativeTouchToggle> _RushModeToggle;
 

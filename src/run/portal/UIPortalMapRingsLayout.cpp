@@ -177,6 +177,7 @@ void UIPortalMapRings::BuildDepthChoice(Engine::Node& column) {
     _DepthTitle->Style.Wraps = true;
     _DepthGoDownButton = ArrowButton(stepper, "DepthDown", 180, [this] { DepthDown(); }).Size(76).Anchor(Left);
     _DepthGoUpButton = ArrowButton(stepper, "DepthUp", 0, [this] { DepthUp(); }).Size(76).Anchor(Right);
+    _DepthGlow = ButtonSparks(_DepthGoUpButton);
     _RecommendedLevel = Caption(panel).Width(350);
     _RecommendedLevel->Style.Size = 24;
 
@@ -210,7 +211,7 @@ void UIPortalMapRings::BuildParty(Engine::Node& column) {
 void UIPortalMapRings::BuildDetails(Engine::Node& parent) {
     auto panel = Panel(parent).Named("AreaDetails").Width(ColumnWidth).Anchor(TopRight, -Spacing::Margin, -116);
     _MapDetailsContainer = panel.Column(5).Padding(28).FitHeight().With<ScalingChangerPerPlatform>(1, 1.06f);
-    _MapDetailsContainerTitle = Heading(panel).Width(350);
+    _MapDetailsContainerTitle = Heading(panel).Width(316);
     _MapDetailsNoSelectionRow = Paragraph(panel, "UI Town/PortalMap_NoSelection").Size(320, 130).Tint(Colors::Muted);
     for (int line = 0; line < DetailLines; ++line) {
         _MapDetailsContainerIcons.push_back(Make<UIPortalMapRingMapPreviewRow>(panel, line < EnemyLines));
@@ -221,6 +222,7 @@ void UIPortalMapRings::BuildButtons(Engine::Node& parent) {
     TopBar(parent, "BackToHeroes", [this] { OnPortalBackToChooseCharacterTapped(); });
 
     auto row = SideButtonRow(parent);
+    Glow(row, Colors::Ink).Fill({-200, -200, -200, -120}); // sets the buttons off from the rings
     _MarketButton = MarketButton(row, [this] { OpenMarket(); });
     _MarketGlow = ButtonSparks(_MarketButton);
     QuestsButton(row);
@@ -230,6 +232,9 @@ void UIPortalMapRings::BuildButtons(Engine::Node& parent) {
 
     auto play = MainButton(parent, "UI/MainMenu_StartRun", [this] { OnPlayTapped(); }).Named("EnterPortal");
     _ThePlayButtonGO = play.Size(370, 104).Anchor(BottomRight, -48, 46).With<ScalingChangerPerPlatform>(1, 1.1f);
+    _ChooseDepthHint =
+        Tile(parent).Named("ChooseDepthHint").Size(ColumnWidth, 140).Anchor(BottomRight, -Spacing::Margin, 40);
+    Paragraph(_ChooseDepthHint, "UI Town/PortalMap_ChooseDepthHint").Fill({20, 10, 20, 10})->Style.Size = 28;
 }
 
 void UIPortalMapRings::BuildDialogs() {

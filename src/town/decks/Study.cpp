@@ -8,6 +8,7 @@
 namespace Vesk {
 
 void StudyBackdrop(Parent screen) {
+    Make<Image>(screen, Colors::Ink).Fill(); // hides the street until the picture has loaded
     Backdrop(screen).With<DynamicImageLoader>("decks/study");
     Motes(screen, Colors::Gold.WithAlpha(0.5f), 20);
 }

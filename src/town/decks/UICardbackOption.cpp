@@ -7,16 +7,13 @@
 namespace Vesk {
 
 void UICardbackOption::BuildLayout() {
-    const auto tell = [this](void (UICardbackSelector::*message)(int)) {
-        return [this, message] { (*UICardbackSelector::Instance().*message)(_ID); };
-    };
-    auto picture = Pressable(*this, "Picture", tell(&UICardbackSelector::SelectCardback)).Fill();
+    auto picture = Pressable(*this, "Picture", [this] { HandleIconTapped(); }).Fill();
     _Image = Make<Image>(picture->Face).Fill();
     _Frame = Make<Image>(picture->Face, Sprite("hero-select/tile-frame")).Fill(-6);
     _Tick = Picture(picture->Face, Sprite("ui/tick")).Anchor(TopRight, 14, 14);
 
-    auto buy = IconButton(*this, CurrencyIcon(Currency::Gold), tell(&UICardbackSelector::ShowBuyPanel)).Named("Buy");
-    auto lock = IconButton(*this, Icon("padlock", "iron"), tell(&UICardbackSelector::ToggleUnlockTooltip)).Named("Lock");
+    auto buy = IconButton(*this, CurrencyIcon(Currency::Gold), [this] { HandleBuyTapped(); }).Named("Buy");
+    auto lock = IconButton(*this, Icon("padlock", "iron"), [this] { HandleLockedTapped(); }).Named("Lock");
     _BuyButton = buy.Size(72).Anchor(Bottom, 0, -18).Z(1);
     _LockedButton = lock.Size(72).Anchor(Bottom, 0, -18).Z(1);
 }
@@ -34,5 +31,11 @@ void UICardbackOption::Activate(const CardbackData& cardback, bool isSelected) {
     _BuyButton->SetActive(isLocked && isSold);
     _LockedButton->SetActive(isLocked && !isSold);
 }
+
+void UICardbackOption::HandleIconTapped() const { UICardbackSelector::Instance()->SelectCardback(_ID); }
+
+void UICardbackOption::HandleBuyTapped() const { UICardbackSelector::Instance()->ShowBuyPanel(_ID); }
+
+void UICardbackOption::HandleLockedTapped() const { UICardbackSelector::Instance()->ToggleUnlockTooltip(_ID); }
 
 } // namespace Vesk

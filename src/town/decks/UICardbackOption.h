@@ -15,6 +15,10 @@ protected:
     void BuildLayout() override;
 
 private:
+    void HandleIconTapped() const;
+    void HandleBuyTapped() const;
+    void HandleLockedTapped() const;
+
     Wired<Image> _Image, _Frame;
     Wired<Engine::Node> _BuyButton, _LockedButton, _Tick;
     int _ID = 0;

@@ -4,6 +4,7 @@
 #include "core/profile/SaveLoad.h"
 #include "core/settings/AudioSettings.h"
 #include "core/settings/CardbackSettings.h"
+#include "town/Purse.h"
 #include "town/decks/UICardbackOption.h"
 #include "town/decks/UIDeckEditor.h"
 #include "ui/toolkit/Theme.h"
@@ -70,10 +71,10 @@ void UICardbackSelector::ShowBuyPanel(int id) {
     _BuyingCardbackId = id;
     ShowCenterScreen(_BuyObject);
     _BuyImage->Sprite = cardback.Image;
-    _GoldText->SetText(std::to_string(cardback.GoldCost));
-    _AetherText->SetText(std::to_string(cardback.AetherCost));
-    _GoldBuyButton->Interactable = SaveLoad::Data().Gold() >= cardback.GoldCost;
-    _AetherBuyButton->Interactable = SaveLoad::Data().Aether() >= cardback.AetherCost;
+    ShowPrice(*_GoldText, cardback.GoldCost);
+    ShowPrice(*_AetherText, cardback.AetherCost, Currency::AetherMat);
+    _GoldBuyButton->Interactable = CanAfford(cardback.GoldCost);
+    _AetherBuyButton->Interactable = CanAfford(cardback.AetherCost, Currency::AetherMat);
 }
 
 void UICardbackSelector::HideBuyPanel() { HideOffscreen(_BuyObject); }
@@ -82,11 +83,7 @@ void UICardbackSelector::Buy(Currency currency) {
     HideBuyPanel();
     const CardbackData& cardback = *FindCardback(_BuyingCardbackId);
     const int price = currency == Currency::Gold ? cardback.GoldCost : cardback.AetherCost;
-    int64_t& purse = SaveLoad::Data().Currencies[Index(currency)];
-    if (cardback.Unlocked() || purse < price) return;
-
-    purse -= price;
-    UnlockCardback(cardback.ID);
+    if (!cardback.Unlocked() && TryPay(price, currency)) UnlockCardback(cardback.ID);
 }
 
 void UICardbackSelector::UnlockCardback(int id) {

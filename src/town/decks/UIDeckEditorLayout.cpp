@@ -91,6 +91,7 @@ void UIDeckEditor::BuildModeToggle(Engine::Node& panel) {
         light = Make<Image>(tab, Sprite("ui/tab-lit")).Fill();
         SmallLabel(tab, term).Size(54, 40).Anchor(Left, 8);
         count = SmallLabel(tab).Size(68, 40).Anchor(Right, -6);
+        count->Style.OutlineWidth = 2; // it may be red on the lit tab
         return tab;
     };
     half("Editor/Editor_Deck", _LeftToggleImage, _TopDeckCount);
@@ -151,8 +152,10 @@ void UIDeckEditor::BuildImportPanel() {
     const auto dialog = Dialog(*this, "Editor/Editor_Import", {900, 780}, [this] { HideOffscreen(_ImportPanel); });
     Paragraph(dialog.Body, "Editor/Editor_ImportHint").Size(780, 76).Anchor(Top);
     _ImportTextInput = TextField(dialog.Body, "Editor/Editor_ImportField", true).Fill({.Bottom = 160, .Top = 88});
-    _ImportRefusal = Label(dialog.Body, "Editor/Editor_ImportRefused").Width(780).Anchor(Bottom, 0, 110).Tint(Colors::Bad);
+    _ImportRefusal =
+        Label(dialog.Body, "Editor/Editor_ImportRefused").Width(780).Anchor(Bottom, 0, 110).Tint(Colors::Bad);
 
+    _ImportTextInput->OnValueChanged.Add([this](const std::string&) { _ImportRefusal->SetActive(false); });
     auto answers = Box(dialog.Body).Size(780, 96).Anchor(Bottom).Row(Spacing::Loose);
     Button(answers, "Editor/Editor_Paste", [this] { _ImportTextInput->SetText(Application::Clipboard()); });
     MainButton(answers, "Editor/Editor_Import", [this] { ImportDeckFromClipboard(); }).Named("ImportDeck");

@@ -56,7 +56,7 @@ int DepthUnlockedBy(AdventureType type) {
     }
 }
 
-void GiveRewards(const AdventureData& finalStep) {
+void GiveAdventureRewards(const AdventureData& finalStep) {
     SaveData& profile = SaveLoad::Data();
     profile.CompletedAdventures.push_back(finalStep.Type);
     for (const int id : finalStep.CardRewardIds) {

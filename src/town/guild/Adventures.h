@@ -24,6 +24,6 @@ std::string TermOf(const AdventureData& step, std::string_view part);
 void MoveTo(AdventureType type, int stepNumber = 0);
 /// The depth that the adventure opens, or 0.
 int DepthUnlockedBy(AdventureType type);
-void GiveRewards(const AdventureData& finalStep);
+void GiveAdventureRewards(const AdventureData& finalStep);
 
 } // namespace Vesk::Adventures

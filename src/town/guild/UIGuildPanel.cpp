@@ -166,7 +166,7 @@ void UIGuildPanel::HandleCompleteAdventure() {
         return ListAndSelectFirst();
     }
     const bool isFirstTime = !SaveLoad::Data().HasCompleted(step.Type);
-    if (isFirstTime) GiveRewards(step);
+    if (isFirstTime) GiveAdventureRewards(step);
     MoveTo(AdventureType::NONE);
     RefreshAdventureList();
     SelectAdventure(nullptr);

@@ -1,6 +1,7 @@
 // The hero select screen's list of decks, and quick play, which needs none.
 #include "app/tutorials/TutorialManager.h"
 #include "core/ExtensionMethods.h"
+#include "core/RandomPicks.h"
 #include "core/ResourcesManager.h"
 #include "core/profile/SaveLoad.h"
 #include "engine/ui/LayoutGroup.h"
@@ -18,8 +19,9 @@ constexpr int QuickplayLevel = 3;
 SavedCardSet BlankDeck(const PlayerStatBlock& hero, int heroLevel) {
     SavedCardSet deck{.DeckName = Translate("Editor/Editor_NewDeck")};
     const std::vector<CardData*> cards = UIDeckEditor::CardsOf(hero.Character);
-    if (!cards.empty()) deck.SpriteId = cards[Random::Range(0, int(cards.size()))]->CardID;
-    if (heroLevel < SavedCardSet::PoolEditingLevel) deck.PoolListIDs = ResourcesManager::StartingDeckOf(hero).PoolListIDs;
+    if (!cards.empty()) deck.SpriteId = PickAtRandom(cards)->CardID;
+    if (heroLevel < SavedCardSet::PoolEditingLevel)
+        deck.PoolListIDs = ResourcesManager::StartingDeckOf(hero).PoolListIDs;
     return deck;
 }
 
@@ -76,7 +78,8 @@ void UIChooseCharacterScreen::ScrollToChosenDeck() {
 
 void UIChooseCharacterScreen::RefreshButtons() {
     const SavedCardSet* deck = ChosenDeck();
-    const bool maySetOut = SaveLoad::Data().Quickplay || (deck && deck->GetIsDeckValid(SavedCharacter().CurrentLevel()));
+    const bool maySetOut =
+        SaveLoad::Data().Quickplay || (deck && deck->GetIsDeckValid(SavedCharacter().CurrentLevel()));
     _ContinueButton->SetActive(maySetOut);
     _InvalidDeckBanner->SetActive(deck && !maySetOut);
 

@@ -7,6 +7,7 @@
 #include "core/settings/UISettings.h"
 #include "platform/device/DeviceServices.h"
 #include "rules/combatants/PlayerStatBlock.h"
+#include "town/Purse.h"
 #include "town/heroes/HeroFigure.h"
 #include "town/heroes/UIChooseCharacterScreen.h"
 #include "town/heroes/UIEntitySelectionIcon.h"
@@ -19,7 +20,8 @@ void ReportSkinUnlocked(const PlayerStatBlock& hero, int skin) {
     const std::string term = hero.SkinTerm(skin, "Name");
     const std::string* english = Localization::Find(term, Localization::DefaultLanguage);
     const std::string name = english ? *english : term;
-    Platform::DeviceServices::Current().ReportEvent("Skin_Unlocked", {{"All_Characters", name}, {hero.GetName(), name}});
+    Platform::DeviceServices::Current().ReportEvent("Skin_Unlocked",
+                                                    {{"All_Characters", name}, {hero.GetName(), name}});
 }
 
 } // namespace
@@ -45,13 +47,12 @@ void UIChooseCharacterScreen::OpenUnlockPanel(const PlayerStatBlock* hero, int s
     _CurrentUnlockingSkin = skin;
     ShowCenterScreen(_CharacterUnlockPanel);
 
-    const int64_t gold = SaveLoad::Data().Gold();
-    const bool isAffordable = gold >= OfferPrice();
+    const bool isAffordable = CanAfford(OfferPrice());
     _CharacterUnlockPrice->SetActive(IsOfferForSale());
     _QuestUnlockText->SetActive(!IsOfferForSale());
     _CharacterUnlockButton->Interactable = IsOfferForSale() && isAffordable;
 
-    const std::string owned = std::to_string(gold);
+    const std::string owned = std::to_string(SaveLoad::Data().Gold());
     const std::string shown = isAffordable ? owned : UISettings::ApplyAnyColor(owned, Colors::Bad);
     _CharacterUnlockCost->SetText(Format("{0} / {1}", shown, OfferPrice()));
 }
@@ -72,10 +73,8 @@ int UIChooseCharacterScreen::OfferPrice() const {
 }
 
 void UIChooseCharacterScreen::UnlockCharacter() {
-    int64_t& gold = SaveLoad::Data().Gold();
-    if (!CurrentUnlockingEntity || !IsOfferForSale() || gold < OfferPrice()) return;
+    if (!CurrentUnlockingEntity || !IsOfferForSale() || !TryPay(OfferPrice())) return;
 
-    gold -= OfferPrice();
     if (_CurrentUnlockingSkin == NoSkin) {
         UnlockHero(*CurrentUnlockingEntity);
     } else {

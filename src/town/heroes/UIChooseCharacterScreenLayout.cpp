@@ -80,7 +80,7 @@ void UIChooseCharacterScreen::BuildLayout() {
 
 void UIChooseCharacterScreen::BuildScenery(Engine::Node& parent) {
     auto scenery = Box(parent, "Scenery").Fill();
-    Backdrop(scenery, Sprite("title/curtain"));
+    Make<Image>(scenery, Colors::Ink).Fill();
     Picture(scenery, Sprite("hero-select/view")).At(StageX, 0);
     Motes(Box(scenery).Size(700, 700).At(StageX, 140), Colors::Parchment.WithAlpha(0.5f), 14);
     Picture(scenery, Sprite("hero-select/hall"));
@@ -221,9 +221,10 @@ void UIChooseCharacterScreen::BuildUnlockPanel() {
 
     auto offer = Box(dialog.Body).Fill({.Left = 580}).Column(Spacing::Normal);
     _CharacterUnlockComplexity = Label(offer).Tint(Colors::Gold);
-    Divider(offer, 480);
+
     _CharacterUnlockDescription = Paragraph(offer).Size(550, 300);
     _CharacterUnlockDescription->Style.Size = 32;
+    Divider(offer, 480);
     _CharacterUnlockCost = Price(offer, Currency::Gold, 40);
     _CharacterUnlockPrice = _CharacterUnlockCost->Node().Parent();
     _QuestUnlockText = Paragraph(offer, "Characters/Unlock_ByAdventure").Size(550, 76).Tint(Colors::Teal);

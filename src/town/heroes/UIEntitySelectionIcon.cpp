@@ -5,6 +5,7 @@
 #include "core/settings/ProgressionSettings.h"
 #include "core/settings/UISettings.h"
 #include "rules/combatants/PlayerStatBlock.h"
+#include "town/Purse.h"
 #include "town/heroes/UIChooseCharacterScreen.h"
 #include "ui/toolkit/Theme.h"
 
@@ -31,7 +32,8 @@ void UIEntitySelectionIcon::BuildLayout() {
     _FrameImage = Make<Image>(button->Face, Sprite("hero-select/tile-frame")).Fill();
     _Padlock = Picture(button->Face, Icon("padlock", "iron")).Size(34).Anchor(TopRight, -10, -10);
 
-    auto tag = Pill(button->Face).Named("Cost").Height(36).Anchor(Bottom, 0, -6).Row().Padding({.Left = 8, .Right = 12});
+    auto tag =
+        Pill(button->Face).Named("Cost").Height(36).Anchor(Bottom, 0, -6).Row().Padding({.Left = 8, .Right = 12});
     tag.FitWidth()->BorderScale = 0.64f;
     _CostObject = tag;
     _CostText = Price(tag, Currency::Gold, 20);
@@ -39,7 +41,7 @@ void UIEntitySelectionIcon::BuildLayout() {
 
 void UIEntitySelectionIcon::OnEnable() {
     OnEntityChosen.Add(this, [this](const PlayerStatBlock* hero) { HandleEntitySelected(hero); });
-    OnSkinChosen.Add(this, [this](PlayableCharacter, int) { Refresh(); });
+    OnSkinChosen.Add(this, [this](PlayableCharacter hero, int) { HandleSkinSelected(hero); });
 }
 
 void UIEntitySelectionIcon::OnDisable() {
@@ -85,7 +87,7 @@ void UIEntitySelectionIcon::RefreshHero(const PlayerStatBlock* chosenHero) {
     _Padlock->SetActive(isLocked);
 
     const bool isForSale = isLocked && AllowCharacter() && _CurrentEntity->Character != AdventureHero;
-    ShowPrice(isForSale ? std::optional(_CurrentEntity->GetUnlockCost()) : std::nullopt);
+    ShowPriceTag(isForSale ? std::optional(_CurrentEntity->GetUnlockCost()) : std::nullopt);
 }
 
 void UIEntitySelectionIcon::RefreshSkin() {
@@ -98,14 +100,12 @@ void UIEntitySelectionIcon::RefreshSkin() {
     _FrameImage->Color = isWorn ? Color::White() : DefaultSkinBorderColor;
     _ChosenGlow->SetActive(isWorn);
     _Padlock->SetActive(isLocked);
-    ShowPrice(isLocked ? std::optional(ProgressionSettings::Instance()->GoldCostPerSkin) : std::nullopt);
+    ShowPriceTag(isLocked ? std::optional(ProgressionSettings::Instance()->GoldCostPerSkin) : std::nullopt);
 }
 
-void UIEntitySelectionIcon::ShowPrice(std::optional<int> price) {
+void UIEntitySelectionIcon::ShowPriceTag(std::optional<int> price) {
     _CostObject->SetActive(price.has_value());
-    if (!price) return;
-    _CostText->SetText(std::to_string(*price));
-    _CostText->Color = SaveLoad::Data().Gold() < *price ? Colors::Bad : Color::White();
+    if (price) ShowPrice(*_CostText, *price);
 }
 
 void UIEntitySelectionIcon::HandleTapped() {
@@ -121,6 +121,10 @@ void UIEntitySelectionIcon::HandleTapped() {
     if (!AllowCharacter()) return screen.LockedByQuestPanel->SetActive(true);
     if (!record.Unlocked) return screen.ShowCharacterUnlockPanel(_CurrentEntity);
     OnEntityChosen.Invoke(_CurrentEntity);
+}
+
+void UIEntitySelectionIcon::HandleSkinSelected(PlayableCharacter hero) {
+    if (_CurrentEntity && _CurrentEntity->Character == hero) Refresh();
 }
 
 // The screen may hear of the choice after this tile does, so it is not asked.

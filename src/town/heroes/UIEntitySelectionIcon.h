@@ -37,7 +37,8 @@ private:
     int SkinIndex() const { return Node().SiblingIndex(); }
     void RefreshHero(const PlayerStatBlock* chosenHero);
     void RefreshSkin();
-    void ShowPrice(std::optional<int> price);
+    void ShowPriceTag(std::optional<int> price);
+    void HandleSkinSelected(PlayableCharacter hero);
     void HandleEntitySelected(const PlayerStatBlock* hero);
 
     const bool _IsSkinSelection;

@@ -3,6 +3,7 @@
 #include "app/SceneCoordinator.h"
 #include "app/audio/AudioManager.h"
 #include "app/options/SettingsManager.h"
+#include "app/report/LinkSettings.h"
 #include "app/tutorials/TutorialManager.h"
 #include "core/ResourcesManager.h"
 #include "core/Utils.h"
@@ -91,7 +92,8 @@ void TownScreenCoordinator::UpdateHeroSelect() {
     if (!UIChooseCharacterScreen::Exists()) return; // nobody has been there yet
     const auto& heroSelect = UIChooseCharacterScreen::Instance();
     if (!IsInTown()) {
-        if (!UIDeckEditor::Instance()->IsOpen) TutorialManager::Instance()->StartTutorial(TutorialType::ChooseCharacter);
+        if (!UIDeckEditor::Instance()->IsOpen)
+            TutorialManager::Instance()->StartTutorial(TutorialType::ChooseCharacter);
         heroSelect->RefreshMarketGlow();
     }
     if (TownLocation != TownDisplayLocation::ChooseCharacter) HideOffscreen(heroSelect);
@@ -172,7 +174,14 @@ void TownScreenCoordinator::ToggleCollection() {
 }
 
 void TownScreenCoordinator::TryEnableZuzerir() {
-    if (++_ZuzerirCount == TapsToStirTheShrine) UIShrinePanel::RerollIdols();
+    if (++_ZuzerirCount == TapsToStirTheShrine) SceneCoordinator::Instance()->EnableZuzerir();
+}
+
+bool TownScreenCoordinator::CanBeReviewed() {
+    const LinkSettings& links = *LinkSettings::Instance();
+    if (Utils::IsAndroid()) return !links.GooglePlay.empty();
+    if (Utils::IsIOS()) return !links.AppStore.empty();
+    return Utils::IsMobile() && !links.Steam.empty(); // only phones open that page
 }
 
 void TownScreenCoordinator::ShowReviewPrompt() {

@@ -38,6 +38,8 @@ public:
     void TryEnableZuzerir();
 
     void ShowNewVersion() { _NewVersion->SetActive(true); }
+    /// Whether ReviewGame has a store page to open on this device.
+    static bool CanBeReviewed();
     void ShowReviewPrompt();
     void ReviewGame();
 

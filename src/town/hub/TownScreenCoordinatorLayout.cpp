@@ -8,6 +8,8 @@
 #include "ui/toolkit/effects/Motions.h"
 #include "ui/toolkit/effects/ParticleEffects.h"
 #include "ui/toolkit/effects/Scalers.h"
+#include "ui/toolkit/effects/Switches.h"
+#include "ui/toolkit/effects/UISpritesheetAnimator.h"
 
 namespace Vesk {
 
@@ -65,13 +67,18 @@ void SetOpacityOf(float alpha) {
     if (const auto& screen = Screen::Instance()) screen->Node().Alpha = alpha;
 }
 
+/// What the two fades call at their midpoint: each parks the screen that is being left.
+struct UITownAnimationHelper {
+    static void FadeToPortalMapAnimationCall() { HideOffscreen(UIChooseCharacterScreen::Instance()); }
+    static void FadeBackToCharactersAnimationCall() { HideOffscreen(UIPortalMapRings::Instance()); }
+};
+
 /// The portal screen lies over hero select, and is the only one to fade, so that the street never shows between them.
-template <class Left>
-void DefineFade(ClipPlayer& player, std::string name, float portalOpacity) {
+void DefineFade(ClipPlayer& player, std::string name, float portalOpacity, Action atMidpoint) {
     constexpr float midpoint = FadeSeconds / 2;
     player.Define(std::move(name), FadeSeconds)
         .Drive(SetOpacityOf<UIPortalMapRings>, {{0, 1 - portalOpacity}, {midpoint, portalOpacity}})
-        .At(midpoint, [] { HideOffscreen(Left::Instance()); });
+        .At(midpoint, std::move(atMidpoint));
 }
 
 } // namespace
@@ -92,6 +99,7 @@ void TownScreenCoordinator::BuildStreet() {
         .Size(3200, 300)
         .At(0, 300)
         .With<UIImageTextureOffsetter>(0.004f);
+    Picture(street, Sprite("town/birds")).At(-330, 400).With<Hover>(10, 0.7f).With<UIChanceToDisable>(0.5f);
     Picture(street, Sprite("town/hills")).At(0, 80);
     Picture(street, Sprite("town/ground")).At(0, -420);
     BuildPortal(street);
@@ -105,7 +113,7 @@ void TownScreenCoordinator::BuildStreet() {
         Lantern(street).At(side * 272, -328);
     }
     auto cat = Pressable(street, "Cat", [this] { TryEnableZuzerir(); }).Size(70, 100).At(430, -420);
-    Picture(cat->Face, Sprite("town/cat"));
+    Picture(cat->Face, Sprite("town/cat/0")).With<UISpritesheetAnimator>("town/cat", 0.45f);
     Picture(street, Sprite("town/verge")).At(0, -560);
 
     _TownParticles.push_back(Motes(Box(street).Size(380, 460).At(PortalEye), Colors::Teal, 26));
@@ -174,8 +182,8 @@ void TownScreenCoordinator::BuildVeil(Parent scene) {
         .Alpha(_Overlay, {{halfway, 0}, {WalkSeconds, 1}})
         .Drive(SetOpacityOf<UIChooseCharacterScreen>, {{0, 1}, {halfway, 0}})
         .At(halfway, [this] { ShowButtons(); });
-    DefineFade<UIChooseCharacterScreen>(player, "Town_FadeToPortalMap", 1);
-    DefineFade<UIPortalMapRings>(player, "Town_FadeBackToCharacters", 0);
+    DefineFade(player, "Town_FadeToPortalMap", 1, UITownAnimationHelper::FadeToPortalMapAnimationCall);
+    DefineFade(player, "Town_FadeBackToCharacters", 0, UITownAnimationHelper::FadeBackToCharactersAnimationCall);
     player.Define("Town_EnterPortal", EnterHoldSeconds)
         .Scale(_Street, {{0, ZoomAtPortal}, {EnterSeconds, ZoomThroughPortal, Ease::In}})
         .Alpha(flash, {{EnterSeconds / 2, 0}, {EnterSeconds, 0.8f, Ease::In}});

@@ -71,6 +71,7 @@ void UITownBuildingButton::BuildLayout() {
     // The button does not answer while it is locked, so the lock tells why.
     auto lock = Pressable(*this, "Lock").Fill().Z(1);
     lock->Clip = AudioClip("effects/error");
+    lock->OnClick.Add([lock] { lock->HandleToggleTooltip(); });
     Tooltip(lock, term + "_Hint", term);
     Picture(lock->Face, Icon("padlock", "iron")).Size(56).Anchor(Bottom, -106, -42);
     _Lock = lock;

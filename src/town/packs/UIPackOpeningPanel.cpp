@@ -42,7 +42,9 @@ void UIPackOpeningPanel::Start() {
 }
 
 bool UIPackOpeningPanel::AnimationPlaying() const { return _Animation->IsPlaying(); }
-bool UIPackOpeningPanel::CanOpenPack() const { return HasCardsToUnlock() && CanAfford(PackPrice(), Currency::AetherMat); }
+bool UIPackOpeningPanel::CanOpenPack() const {
+    return HasCardsToUnlock() && CanAfford(PackPrice(), Currency::AetherMat);
+}
 
 void UIPackOpeningPanel::OpenPanel() {
     ShowCenterScreen(*this);
@@ -86,8 +88,8 @@ void UIPackOpeningPanel::OpenPack() {
     for (CardData* card : _OpenedCards) {
         card->UnlockCard();
         std::erase(_UnlockableCards, card);
+        SaveLoad::Save();
     }
-    SaveLoad::Save();
 
     Refresh();
     for (std::size_t i = 0; i < _Places.size(); ++i) {

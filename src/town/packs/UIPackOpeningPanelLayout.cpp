@@ -7,6 +7,7 @@
 #include "ui/combat/cards/UICardBack.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/toolkit/effects/Motions.h"
+#include "ui/toolkit/effects/ParticleEffects.h"
 #include "ui/toolkit/effects/Scalers.h"
 
 namespace Vesk {
@@ -45,6 +46,8 @@ void UIPackOpeningPanel::BuildPack(Parent stage) {
     auto pack = Picture(Box(stage).With<Hover>(10, 1.4f), Sprite("town/packs/pack"));
     auto flash = Glow(stage, Colors::Parchment, 1200);
     const Ref<ParticleSystem> shreds = StarBurst(stage, Colors::Teal).Scale(1.8f);
+    // A burst played backwards: light gathers in the pack while it shakes.
+    const auto gathering = StarBurst(stage, Colors::Parchment).Scale(1.8f).Inactive().With<ParticleReversal>(BurstsAt);
     constexpr float gone = BurstsAt + 0.15f;
     _Animation->Get()
         .Rotation(pack, {{0, 0}, {0.1f, -3}, {0.2f, 4}, {0.3f, -6}, {0.4f, 7}, {0.5f, -9}, {BurstsAt, 0}})
@@ -52,6 +55,8 @@ void UIPackOpeningPanel::BuildPack(Parent stage) {
         .Alpha(pack, {{BurstsAt, 1}, {gone, 0}})
         .Alpha(flash, {{0, 0}, {BurstsAt, 1, Ease::In}, {SpreadAt, 0}})
         .At(0, [] { PlayUISound(AudioClip("effects/pack-shake")); })
+        .At(0, [gathering] { gathering->SetActive(true); })
+        .At(BurstsAt, [gathering] { gathering->SetActive(false); })
         .At(BurstsAt, [shreds] { shreds->Restart(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/RandomPicks.h"
 #include "core/ResourcesManager.h"
 #include "core/profile/SaveLoad.h"
 #include "core/settings/QuestSettings.h"
@@ -33,24 +34,19 @@ bool IsOffered(QuestType type, int tier) {
            (hero == PlayableCharacter::NONE || IsUnlocked(hero));
 }
 
-template <class T>
-T PickOne(const std::vector<T>& choices, T otherwise) {
-    return choices.empty() ? otherwise : choices[Random::Range(0, static_cast<int>(choices.size()))];
-}
-
 QuestType DrawType(int tier, const std::vector<Quest>& current, QuestType previous) {
     if (!SaveLoad::Data().HasFinishedFirstRun) return FirstQuest;
     auto types = MembersOf<QuestType>();
     std::erase_if(types, [&](QuestType type) {
         return !IsOffered(type, tier) || type == previous || std::ranges::count(current, type, &Quest::QuestType) > 0;
     });
-    return PickOne(types, FirstQuest);
+    return types.empty() ? FirstQuest : PickAtRandom(types);
 }
 
 PlayableCharacter DrawHero() {
     auto heroes = MembersOf<PlayableCharacter>();
     std::erase_if(heroes, [](PlayableCharacter hero) { return hero == PlayableCharacter::NONE || !IsUnlocked(hero); });
-    return PickOne(heroes, PlayableCharacter::Raodan);
+    return heroes.empty() ? PlayableCharacter::Raodan : PickAtRandom(heroes);
 }
 
 int ProgressFrom(const Quest& quest, int reported) {

@@ -1,6 +1,7 @@
 #include "town/shrine/UIShrinePanel.h"
 
 #include "app/tutorials/TutorialManager.h"
+#include "core/RandomPicks.h"
 #include "core/profile/SaveLoad.h"
 #include "core/settings/ProgressionSettings.h"
 #include "run/portal/UIPortalMapRings.h"
@@ -71,7 +72,7 @@ void UIShrinePanel::ActivateRandomIdol() {
         const IdolType idol = slot->IdolType();
         return !slot->IsActive() || idol == IdolType::NONE || SaveLoad::Data().IsIdolActivated(idol);
     });
-    if (!asleep.empty()) asleep[Random::Range(0, int(asleep.size()))]->ToggleActive();
+    if (!asleep.empty()) PickAtRandom(asleep)->ToggleActive();
 }
 
 void UIShrinePanel::HandleLockConfirmButtonTapped() {

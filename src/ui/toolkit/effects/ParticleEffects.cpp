@@ -2,11 +2,17 @@
 
 #include "app/audio/AudioManager.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/CosmeticRandom.h"
 #include "engine/ui/ParticleSystem.h"
 
 namespace Vesk {
 
 namespace {
+
+Vec2 ScatteredWithin(float radius) {
+    const Vec2 direction = Vec2::FromAngle(CosmeticRandom::Range(0.0f, 360.0f));
+    return direction * (radius * std::sqrt(CosmeticRandom::Value()));
+}
 
 void SetOff(ParticleSystem& particles, AudioSource& sound) {
     particles.Restart();
@@ -28,7 +34,7 @@ void ParticleAttractor::Update() {
     auto& particles = _Particles->Particles();
     if (particles.size() != _Flights.size()) {
         _Flights.resize(particles.size());
-        for (Flight& flight : _Flights) flight = {Random::InsideUnitCircle() * SphereSize, StartingSpeed};
+        for (Flight& flight : _Flights) flight = {ScatteredWithin(SphereSize), StartingSpeed};
     }
 
     const Vec2 target = _Particles->Style.LeavesTrail ? Target->Position() : Node().ToLocal(Target->Position());

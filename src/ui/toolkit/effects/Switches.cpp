@@ -22,7 +22,7 @@ void UIToggleableElement::ToggleActive() {
 
 bool DisableOnPlatform::IsWanted() const {
     if (Utils::IsIOS()) return !_Settings.DisableOnIOS;
-    if (Utils::IsAndroid()) return !_Settings.DisableOnAndroid;
+    if (Utils::IsAndroid() || Utils::IsMobile()) return !_Settings.DisableOnAndroid;
     if (_Settings.RequiredDepth > 0) return SaveLoad::Data().CurrentDepth >= _Settings.RequiredDepth;
     return !_Settings.DisableOnPC;
 }
