@@ -1,8 +1,9 @@
 // What is done once, or now and then: starting, loading, saving and making a map.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "Budgets.h"
 #include "Veteran.h"
@@ -18,9 +19,7 @@
 namespace Vesk::Bench {
 namespace {
 
-double Milliseconds(timeval time) { return double(time.tv_sec) * 1e3 + double(time.tv_usec) / 1e3; }
-
-// Of all the threads of a program that lies beside this one.
+// Of the main thread of a program that lies beside this one. Its other threads do not hold up a frame.
 double CpuMillisecondsOf(std::string_view name, const std::filesystem::path& dataFolder) {
     const auto program = AssetFolders::Built().parent_path() / name;
     const pid_t child = fork();
@@ -28,11 +27,14 @@ double CpuMillisecondsOf(std::string_view name, const std::filesystem::path& dat
         if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "offscreen", false);
         std::_Exit(execl(program.c_str(), program.c_str(), dataFolder.c_str(), nullptr));
     }
-    rusage used{};
-    if (int status = 0; wait4(child, &status, 0, &used) != child || status != 0) {
-        throw std::runtime_error(program.string() + " failed");
+    siginfo_t ending{};
+    waitid(P_PID, child, &ending, WEXITED | WNOWAIT); // its accounts can be read until it is collected
+    double nanoseconds = 0;
+    std::ifstream(fmt::format("/proc/{}/schedstat", child)) >> nanoseconds;
+    if (int status = 0; waitpid(child, &status, 0) != child || status != 0 || nanoseconds == 0) {
+        throw std::runtime_error("Cannot time " + program.string());
     }
-    return Milliseconds(used.ru_utime) + Milliseconds(used.ru_stime);
+    return nanoseconds / 1e6;
 }
 
 // With a run behind it, and well into the next.
