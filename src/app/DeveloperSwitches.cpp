@@ -19,12 +19,10 @@ namespace Vesk {
 namespace {
 
 constexpr int MaxWinStreak = 3;
-constexpr int DeepestDepth = 4;
 constexpr int RewardOnlyTier = 10;
 
 bool Take(bool& developerSwitch) { return std::exchange(developerSwitch, false); }
 const std::vector<int>& LevelThresholds() { return ProgressionSettings::Instance()->CharacterExpRequirements; }
-int TopLevel() { return int(LevelThresholds().size()); }
 
 void ShowerWithRiches(SaveData& profile) {
     profile.Gold() += 100000;
@@ -51,7 +49,7 @@ void CompleteQuests() {
 }
 
 void RaiseToLevel(SavedCharacter& hero, int level) {
-    while (hero.CurrentLevel() < std::min(level, TopLevel())) hero.TotalExperience += hero.NextLevelExperience();
+    while (hero.CurrentLevel() < std::min(level, ProgressionSettings::Instance()->TopLevel())) hero.TotalExperience += hero.NextLevelExperience();
 }
 
 void MarkSeen(CardData& card, std::vector<int>& seen) {
@@ -117,7 +115,7 @@ void ApplyToHeroes(DeveloperSwitches& switches, SaveData& profile) {
             if (hero.Unlocked) RaiseToLevel(hero, hero.CurrentLevel() + 1);
         }
     }
-    if (switches.SetHeroLevel >= 1 && switches.SetHeroLevel <= TopLevel()) {
+    if (switches.SetHeroLevel >= 1 && switches.SetHeroLevel <= ProgressionSettings::Instance()->TopLevel()) {
         for (SavedCharacter& hero : heroes) RaiseToLevel(hero, switches.SetHeroLevel);
         switches.SetHeroLevel = 0;
     }

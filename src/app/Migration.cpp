@@ -134,7 +134,7 @@ void SceneCoordinator::VersionCheck() {
         }
     }
     for (const int id : std::exchange(profile.UnlockedCardIds, {})) {
-        if (!Contains(profile.UnlockedCardIdsList, id)) profile.UnlockedCardIdsList.push_back(id);
+        AddOnce(profile.UnlockedCardIdsList, id);
     }
     profile.PreviousGameVersion = running;
 }

@@ -30,6 +30,9 @@ CardOrigin ToOrigin(PlayableCharacter character);
 // The hero's name.
 std::string GetDescription(PlayableCharacter character);
 
+// The depth of a run that ends in the Vortex.
+constexpr int DeepestDepth = 4;
+
 // The area's difficulty from 1 to 4; 0 for anything but a single area.
 int GetLevel(AreaType area);
 // The area's row in per-area tables; -1 for anything but a single area.
@@ -47,6 +50,11 @@ std::vector<std::string> GetLines(std::string_view text, bool removeEmptyLines =
 template <std::ranges::range List, class T>
 bool Contains(const List& list, const T& value) {
     return std::ranges::find(list, value) != std::ranges::end(list);
+}
+
+template <class T>
+void AddOnce(std::vector<T>& list, const std::type_identity_t<T>& value) {
+    if (!Contains(list, value)) list.push_back(value);
 }
 
 // Draws once for each element but the first, from the back of the list to its front.

@@ -2,9 +2,7 @@
 
 #include "core/ExtensionMethods.h"
 #include "core/ResourcesManager.h"
-#include "core/profile/SaveLoad.h"
 #include "rewards/RunInventory.h"
-#include "rules/combatants/PlayerEntity.h"
 
 namespace Vesk {
 namespace {
@@ -71,7 +69,7 @@ ItemPtr MetaInventory::FindItem(int itemId) const {
 int MetaInventory::GetCurrentTrinketMax() const {
     constexpr int StartingSlots = 2;
     constexpr int LevelsPerSlot = 3;
-    const int level = SaveLoad::Data().Character(RunInventory::Instance()->CurrentPlayer->Character()).CurrentLevel();
+    const int level = RunInventory::Instance()->HeroLevel();
     return std::min(StartingSlots + level / LevelsPerSlot, RunInventory::TrinketSlots);
 }
 

@@ -63,7 +63,7 @@ void RunInventory::SetCurrentPlayer(Shared<PlayerEntity> player, bool addStartin
     const PlayerStatBlock& hero = *CurrentPlayer->PlayerStats();
     const SaveData& profile = SaveLoad::Data();
     const SavedCardSet deck = ChosenDeck(hero.Character);
-    const bool buildsOwnPool = profile.Character(hero.Character).CurrentLevel() >= FirstLevelWithOwnPool;
+    const bool buildsOwnPool = HeroLevel() >= FirstLevelWithOwnPool;
     Quickplay = profile.Quickplay || (buildsOwnPool && deck.PoolListIDs.empty());
 
     if (profile.Quickplay ? !profile.DraftMode : addStartingDeck) {
@@ -85,6 +85,8 @@ void RunInventory::RefreshCardback() {
     CurrentCardback = Quickplay ? RandomUnlockedCardback() : ChosenDeck(CurrentPlayer->Character()).CardbackID;
     OnCardbackSet.Invoke(CurrentCardback);
 }
+
+int RunInventory::HeroLevel() const { return SaveLoad::Data().Character(CurrentPlayer->Character()).CurrentLevel(); }
 
 void RunInventory::AddAttributeBonus(AttributeType type, int value) {
     AttributeBonuses[type] += value;

@@ -52,6 +52,7 @@ public:
     // Takes the hero, builds the deck and the pool, and gives the hero its stats at full health.
     void SetCurrentPlayer(Shared<PlayerEntity> player, bool addStartingDeck);
     void RefreshCardback();
+    int HeroLevel() const;
 
     // A bonus to Health heals or hurts by as much.
     void AddAttributeBonus(AttributeType type, int value);
@@ -59,6 +60,11 @@ public:
     void AddAppliedEffect(const GlobalCombatAppliedEffect& effect);
 
     // ---- Item slots (RunInventoryItems.cpp)
+
+    // Where equipment of that type is worn.
+    static std::vector<ItemSlot> SlotsFor(ItemType type);
+    // What each open slot for that type holds; an empty pointer for a free one.
+    std::vector<ItemPtr> Carried(ItemType type) const;
 
     void EquipTrinket(TrinketPtr trinket, int slot);
     // Throws std::invalid_argument if the item does not belong in the slot.

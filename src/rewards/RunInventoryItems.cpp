@@ -1,22 +1,14 @@
 // Putting items into the run's slots and taking them out, with what that does to the hero's stats and health.
 #include <stdexcept>
 
+#include "core/ExtensionMethods.h"
+#include "rewards/MetaInventory.h"
 #include "rewards/RunInventory.h"
 #include "rules/cards/Card.h"
 #include "rules/combatants/PlayerEntity.h"
 
 namespace Vesk {
 namespace {
-
-bool Fits(ItemType type, ItemSlot slot) {
-    switch (slot) {
-        case ItemSlot::Outfit: return type == ItemType::Outfit;
-        case ItemSlot::Weapon: return type == ItemType::Weapon;
-        case ItemSlot::Accessory1:
-        case ItemSlot::Accessory2: return type == ItemType::Accessory;
-        default: return false;
-    }
-}
 
 void CapHealth(Entity& hero) {
     hero.SetCurrentHealthDirectly(hero.CurrentHealth);
@@ -55,6 +47,24 @@ void RunInventory::RefreshDeckTargeting(AttributeType changed) {
     for (const CardPtr& card : CurrentDeck) card->RefreshTagsAndTargeting();
 }
 
+std::vector<ItemSlot> RunInventory::SlotsFor(ItemType type) {
+    switch (type) {
+        case ItemType::Outfit: return {ItemSlot::Outfit};
+        case ItemType::Weapon: return {ItemSlot::Weapon};
+        case ItemType::Accessory: return {ItemSlot::Accessory1, ItemSlot::Accessory2};
+        default: return {};
+    }
+}
+
+std::vector<ItemPtr> RunInventory::Carried(ItemType type) const {
+    if (type == ItemType::Trinket)
+        return {Trinkets.begin(), Trinkets.begin() + MetaInventory::Instance()->GetCurrentTrinketMax()};
+
+    std::vector<ItemPtr> items;
+    for (const ItemSlot slot : SlotsFor(type)) items.push_back(Equipments[slot]);
+    return items;
+}
+
 void RunInventory::EquipTrinket(TrinketPtr trinket, int slot) {
     EmptyTrinketSlot(slot);
     for (const BonusAttribute& bonus : trinket->TrinketItemData->BonusAttributes) {
@@ -78,7 +88,7 @@ void RunInventory::EmptyTrinketSlot(int slot) {
 
 void RunInventory::EquipEquipment(EquipmentPtr equipment, ItemSlot slot) {
     const ItemType type = equipment->EquipmentItemData->ItemType;
-    if (!Fits(type, slot)) {
+    if (!Contains(SlotsFor(type), slot)) {
         throw std::invalid_argument(fmt::format("Equiped an item ({}) in an invalid item slot ({}).", type, slot));
     }
     UnequipEquipment(slot);

@@ -138,12 +138,10 @@ Shared<Item> TakeItem(int id, std::vector<Shared<Item>>& pile, const std::vector
     return found != all.end() ? *found : nullptr;
 }
 
+// Its first slot while that is free, and else its last.
 ItemSlot SlotFor(const Equipment& item, const RunInventory& inventory) {
-    switch (item.EquipmentItemData->ItemType) {
-        case ItemType::Outfit: return ItemSlot::Outfit;
-        case ItemType::Weapon: return ItemSlot::Weapon;
-        default: return inventory.Equipments[ItemSlot::Accessory1] ? ItemSlot::Accessory2 : ItemSlot::Accessory1;
-    }
+    const std::vector<ItemSlot> slots = RunInventory::SlotsFor(item.EquipmentItemData->ItemType);
+    return inventory.Equipments[slots.at(0)] ? slots.back() : slots.front();
 }
 
 void RestoreItems(const SavedRun& saved, RunInventory& inventory) {

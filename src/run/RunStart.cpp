@@ -35,7 +35,6 @@ constexpr Tonic Tonics[]{
 constexpr int HealthTonicBonus = 25;
 constexpr int DeveloperRerollers = 1000;
 constexpr int RushRerollers = 2;
-constexpr int DeepestDepth = 4;
 
 bool WasBought(MarketItem item) { return Contains(SaveLoad::Data().PurchasedMarketBonuses, item); }
 

@@ -1,6 +1,8 @@
 #include "run/RunSwitches.h"
 
 #include "combat/CombatManager.h"
+#include "combat/HitResult.h"
+#include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
 
@@ -14,6 +16,12 @@ constexpr float HurriedTimeScale = 5;
 template <class T>
 T Take(T& trigger) {
     return std::exchange(trigger, {});
+}
+
+// Shields and wards do not soften it.
+void DEBUG_DealDamageToEnemies(CombatManager& fight) {
+    for (const EntityPtr& monster : fight.BattlefieldPositions->GetAffectedEntities(EffectTargeting::Monsters, fight.Player))
+        monster->ModifyHealthDirectly(-Plenty, HitResult::Hit);
 }
 
 } // namespace
@@ -33,7 +41,7 @@ void RunSwitches::ApplyToFight() {
     if (Take(_DEBUGWinFight)) {
         if (isOn) fight->DEBUG_WinCombat();
     } else if (Take(_DEBUGDeal1000Damage)) {
-        if (isOn) fight->DealDamageToTarget(Plenty, EffectTargeting::Monsters);
+        if (isOn) DEBUG_DealDamageToEnemies(*fight);
     } else if (CardData* card = Take(_DEBUGCreateCard)) {
         if (isOn) fight->StartRoutine(fight->CreateCards(card, 1, fight->Player, EffectMode::CreateAndDraw));
     } else if (Take(_DEBUGGainAllTheMana)) {

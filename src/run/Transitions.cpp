@@ -84,9 +84,7 @@ std::optional<int> TrackFor(MapType encounter) {
 }
 
 void AddIdols(CombatEvent& fight, IdolType idols) {
-    for (const IdolSettings* idol : IdolsIn(idols)) {
-        if (!Contains(fight.IdolData, idol)) fight.IdolData.push_back(idol);
-    }
+    for (const IdolSettings* idol : IdolsIn(idols)) AddOnce(fight.IdolData, idol);
 }
 
 // Encounters are shared, so whatever an earlier fight left on this one is overwritten.

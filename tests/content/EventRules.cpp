@@ -36,7 +36,7 @@ bool Explore(const NCE_NodeDialogue* page, std::set<const NCE_NodeDialogue*>& se
     bool hasExit = false;
     for (const NCE_NodeChoice& choice : page->NCE_NodeChoices) {
         for (const NCE_NodeOutcome& outcome : choice.NCE_NodeOutcomes)
-            hasExit |= outcome.NextEvent || Explore(outcome.Dialogue, seen);
+            hasExit |= outcome.NextEvent || Explore(outcome.NCE_NodeDialogue, seen);
     }
     return hasExit;
 }
@@ -45,8 +45,8 @@ bool Explore(const NCE_NodeDialogue* page, std::set<const NCE_NodeDialogue*>& se
 
 TEST_F(ContentCheck, EveryNodeOfEveryEventIsWellFormed) {
     ForEachPage([](const NCE_Canvas& graph, const NCE_NodeDialogue& page) {
-        EXPECT_EQ(graph.NodeStart.GetErrorMessage(), "");
-        EXPECT_EQ(page.GetErrorMessage(&page == graph.NodeStart.Dialogue), "");
+        EXPECT_EQ(graph.NCE_NodeStart.GetErrorMessage(), "");
+        EXPECT_EQ(page.GetErrorMessage(&page == graph.NCE_NodeStart.NCE_NodeDialogue), "");
         for (const NCE_NodeChoice& choice : page.NCE_NodeChoices) {
             SCOPED_TRACE(choice.NCEChoiceLocalizationId);
             EXPECT_EQ(choice.GetErrorMessage(), "");
@@ -64,7 +64,7 @@ TEST_F(ContentCheck, EveryNodeOfEveryEventIsWellFormed) {
 TEST_F(ContentCheck, EveryPageCanBeReachedAndLeft) {
     ForEachPage([](const NCE_Canvas& graph, const NCE_NodeDialogue& page) {
         std::set<const NCE_NodeDialogue*> fromStart, fromHere;
-        Explore(graph.NodeStart.Dialogue, fromStart);
+        Explore(graph.NCE_NodeStart.NCE_NodeDialogue, fromStart);
         EXPECT_TRUE(fromStart.contains(&page)) << "nothing leads here";
         EXPECT_TRUE(Explore(&page, fromHere)) << "no way leads out of the event";
     });
@@ -134,7 +134,7 @@ TEST_F(ContentCheck, TheEventsUseEveryConditionAndEffect) {
 TEST_F(ContentCheck, EveryOrdinaryAreaDrawsOnTwentyEvents) {
     for (const AreaEventSettings* area : Content().All<AreaEventSettings>()) {
         if (area->AssetName == NameOf(AreaType::TheVortex)) continue;
-        const auto isForEveryDepth = [](const auto* event) { return event->NCE_Canvas.NodeStart.MinDepth <= 1; };
+        const auto isForEveryDepth = [](const auto* event) { return event->NCE_Canvas.NCE_NodeStart.MinDepth <= 1; };
         EXPECT_GE(std::ranges::count_if(area->NonCombatEvents, isForEveryDepth), 20) << area->AssetName;
     }
 }

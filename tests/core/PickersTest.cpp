@@ -39,7 +39,7 @@ protected:
 
     void AddEvent(const NCE_NodeStart& start) {
         auto& event = _Events.emplace_back(std::make_unique<NonCombatEventCanvas>());
-        event->NCE_Canvas.NodeStart = start;
+        event->NCE_Canvas.NCE_NodeStart = start;
         Area->NonCombatEvents.push_back(event.get());
     }
 

@@ -31,7 +31,7 @@ protected:
     static NCEManager& Screen() { return *NCEManager::Instance(); }
 
     void Walk(const NonCombatEventCanvas& event) {
-        const NCE_NodeStart& start = event.NCE_Canvas.NodeStart;
+        const NCE_NodeStart& start = event.NCE_Canvas.NCE_NodeStart;
         for (const AreaType area : MembersOf<AreaType>()) {
             if (area != AreaType::None && HasFlag(start.Area, area)) Coordinator().CurrentArea = area;
         }
@@ -39,7 +39,7 @@ protected:
             SCOPED_TRACE(page->NCELocalizationId);
             Show(*page);
             ExpectToFit();
-            if (page.get() == start.Dialogue) Screenshot(event.AssetName);
+            if (page.get() == start.NCE_NodeDialogue) Screenshot(event.AssetName);
             for (NCE_NodeChoice choice : page->NCE_NodeChoices) {
                 SCOPED_TRACE(choice.NCEChoiceLocalizationId);
                 for (const NCE_NodeOutcome& outcome : std::exchange(choice.NCE_NodeOutcomes, {})) {
@@ -108,7 +108,7 @@ private:
             if (choice.ConditionItemId > 0) Wear(choice.ConditionItemId, 1);
         }
         _Page = std::move(page);
-        _Graph.NodeStart.Dialogue = &_Page;
+        _Graph.NCE_NodeStart.NCE_NodeDialogue = &_Page;
         HideOffscreen(MapManager::Instance());
         ShowCenterScreen(Screen());
         Screen().StartNCE(&_Graph, 1);
@@ -139,8 +139,8 @@ private:
         for (int presses = 0; presses < MostPresses; ++presses) {
             Hurry(1);
             const bool isOnANewPage = IsShown(Screen()) && Screen().CurrentDialogue() != &_Page;
-            if (isOnANewPage && outcome.Dialogue) {
-                EXPECT_EQ(Screen().CurrentDialogue(), outcome.Dialogue);
+            if (isOnANewPage && outcome.NCE_NodeDialogue) {
+                EXPECT_EQ(Screen().CurrentDialogue(), outcome.NCE_NodeDialogue);
                 return;
             }
             if (outcome.NextEvent && (isOnANewPage || IsShown(MapManager::Instance()))) return Hurry(2);

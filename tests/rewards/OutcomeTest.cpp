@@ -6,6 +6,7 @@
 #include "rewards/RewardFixture.h"
 #include "rules/items/InventoryConstants.h"
 #include "run/mapscreen/MapManager.h"
+#include "ui/combat/cards/UIDraggableCard.h"
 
 using namespace Vesk;
 using namespace testing;
@@ -76,6 +77,21 @@ TEST_F(OutcomeTest, AWholeRewardIsTakenWithThePointerAndGrantedOnce) {
     Rewards().ConfirmContinue();
     EXPECT_EQ(Held(MarketItem::Reroller), 3) << "each unused removal is worth one reroll, once";
     EXPECT_TRUE(RunUntil([] { return IsShown(MapManager::Instance()); }));
+}
+
+TEST_F(OutcomeTest, AFingerHoldsACardToReadItAndTapsItToTakeIt) {
+    ActAsPhone();
+    Begin();
+    Reward("offers = 1");
+    Choose("ChooseCard");
+    Press("Card1");
+    RunFor(1);
+    EXPECT_GT(Rewards().CardVisualRefs.Cards[1]->Model().Scale.X, 1);
+    Release();
+    RunFor(0.5f);
+    EXPECT_EQ(Rewards().CardsToChoose, 1);
+    Choose("Card1");
+    EXPECT_EQ(Rewards().CardsToChoose, 0);
 }
 
 TEST_F(OutcomeTest, OnlyARewardWithNothingToShowContinuesByItself) {

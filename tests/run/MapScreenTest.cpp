@@ -180,6 +180,10 @@ TEST_F(MapScreenTest, TheSpyglassShowsAnyNodeButEntersOnlyTheNextOnes) {
     Screenshot("map-spyglass");
     EXPECT_THAT(Find("Spyglass").GetAllInChildren<UIDraggableCard>(), SizeIs(3));
     EXPECT_TRUE(IsShowing("UI/Spyglass_IdolRewards"));
+    Tap("UI/Map_UI_Rest"); // it has made way for the panel
+    EXPECT_FALSE(IsShowing("Spyglass"));
+    Enter(next);
+    EXPECT_FALSE(IsShowing("RestOffer"));
     Tap("SpyglassConfirm");
     RunFor(1);
     EXPECT_TRUE(IsShown(CombatManager::Instance()));

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/ExtensionMethods.h"
 #include "core/enums/CombatantEnums.h"
 
 namespace Vesk::Autoplay {
@@ -13,7 +14,6 @@ namespace Vesk::Autoplay {
 NAMED_ENUM(ProfileKind, Fresh, Maxed);
 NAMED_ENUM(RunMode, Standard, Quickplay, Draft, Rush, Idols);
 
-inline constexpr int DeepestDepth = 4;
 
 // The run that the player sets out on, as far as the profile allows. What is left open stays as the town offers it.
 struct RunPlan {

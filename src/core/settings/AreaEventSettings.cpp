@@ -55,7 +55,7 @@ std::vector<CombatEvent*> FightsFor(const std::vector<CombatEvent*>& pool, int l
     return Those(allowed, [](const CombatEvent& fight) { return fight.CombatPlacement == CombatPlacement::FirstHalf; });
 }
 
-const NCE_NodeStart& StartOf(const NonCombatEventCanvas& event) { return event.NCE_Canvas.NodeStart; }
+const NCE_NodeStart& StartOf(const NonCombatEventCanvas& event) { return event.NCE_Canvas.NCE_NodeStart; }
 
 bool MayStandAt(const NCE_NodeStart& start, int layer, int middleBossLayer) {
     return start.StartingEvent && HasFlag(start.Area, GameplayCoordinator::Instance()->CurrentArea) &&

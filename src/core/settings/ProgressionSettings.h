@@ -16,6 +16,7 @@ struct ProgressionSettings : Asset {
     // The limits of a deck's pool at the deepest depth unlocked.
     int CurrentPoolSize() const;
     int CurrentEpicCount() const;
+    int TopLevel() const { return static_cast<int>(CharacterExpRequirements.size()); }
 
     // What the profile's forge levels give.
     int BonusItemChoices() const;

@@ -188,7 +188,7 @@ const NCE_NodeOutcome& NCEManager::RollOutcome(const NCE_NodeChoice& choice) {
 void NCEManager::Follow(const NCE_NodeChoice& choice, const NCE_NodeOutcome& outcome) {
     Browser().Deactivate();
     if (!outcome.NextEvent) {
-        _CurrentNCEData = outcome.Dialogue;
+        _CurrentNCEData = outcome.NCE_NodeDialogue;
         return ShowMainData();
     }
     if (outcome.NextEvent->GetEventType() == ScreenType::Combat) LayAmbush(choice.ChoiceIcon);

@@ -99,7 +99,7 @@ void ReadEffects(ContentTable& table, NCE_NodeChoice& choice) {
 bool LeadsTo(const NCE_NodeOutcome& outcome, ScreenType screen) {
     if (outcome.NextEvent) return outcome.NextEvent->GetEventType() == screen;
     // A page with a single way on is part of the choice that led to it.
-    const NCE_NodeDialogue* page = outcome.Dialogue;
+    const NCE_NodeDialogue* page = outcome.NCE_NodeDialogue;
     if (!page || page->NCE_NodeChoices.size() != 1) return false;
     const auto& outcomes = page->NCE_NodeChoices.front().NCE_NodeOutcomes;
     return outcomes.size() == 1 && outcomes.front().NextEvent && LeadsTo(outcomes.front(), screen);
@@ -127,7 +127,7 @@ public:
     void Read(ContentTable& event) {
         _Graph.Dialogues.clear();
         NCE_NodeDialogue& first = *(_Pages["start"] = &AddDialogue(_EventName));
-        _Graph.NodeStart.Dialogue = &first;
+        _Graph.NCE_NodeStart.NCE_NodeDialogue = &first;
 
         std::vector<std::pair<ContentTable, NCE_NodeDialogue*>> pages;
         for (const ContentValue& source : ItemsOf(event, "page")) {
@@ -185,7 +185,7 @@ private:
 
     NCE_NodeOutcome ReadWayOn(ContentTable& table) {
         if (const auto then = table.Take("then"); then && then->IsText() && _Pages.contains(then->Text()))
-            return {.Dialogue = _Pages[then->Text()]};
+            return {.NCE_NodeDialogue = _Pages[then->Text()]};
         return {.NextEvent = ReadExit(table)};
     }
 
@@ -212,7 +212,7 @@ private:
         if (hasOwnTable) table.Read("icon", button.ChoiceIcon);
 
         page.NCE_NodeChoices.push_back(std::move(button));
-        return {.Dialogue = &page};
+        return {.NCE_NodeDialogue = &page};
     }
 
     NCE_Canvas& _Graph;
@@ -249,7 +249,7 @@ void OutcomeEvent::ReadContent(ContentTable& table) {
 
 void NonCombatEventCanvas::ReadContent(ContentTable& table) {
     if (AssetName.empty()) table.Fail("an event needs a `name`");
-    NCE_NodeStart& start = NCE_Canvas.NodeStart;
+    NCE_NodeStart& start = NCE_Canvas.NCE_NodeStart;
     start.NCEName = AssetName;
     table.Read("placement", start.Placement);
     table.Read("minDepth", start.MinDepth);

@@ -85,7 +85,7 @@ void NCEManager::StartNCE(const IAbstractEvent* nce, int seed) {
     _CurrentChoiceHandler = nullptr;
     _CurrentTargetItem = nullptr;
     _DisabledChoiceID.clear();
-    _CurrentNCEData = graph->NodeStart.Dialogue;
+    _CurrentNCEData = graph->NCE_NodeStart.NCE_NodeDialogue;
     _NCERandom = SeededRandom(seed);
 
     ImageEvent->SetActive(false);

@@ -13,7 +13,7 @@ public:
     ScreenType GetEventType() const override { return ScreenType::NonCombatEvent; }
     Sprite GetPortraitSprite() const override { return {}; }
 
-    NCE_NodeStart NodeStart;
+    Vesk::NCE_NodeStart NCE_NodeStart;
     std::vector<std::unique_ptr<NCE_NodeDialogue>> Dialogues;
 };
 

@@ -17,8 +17,8 @@ bool HasNoText(const std::string& localizationId) {
 } // namespace
 
 std::string NCE_NodeOutcome::GetErrorMessage() const {
-    if (!NextEvent && !Dialogue) return "No next event or output connection.";
-    if (NextEvent && Dialogue) return "Can't have both a next event and a output connection.";
+    if (!NextEvent && !NCE_NodeDialogue) return "No next event or output connection.";
+    if (NextEvent && NCE_NodeDialogue) return "Can't have both a next event and a output connection.";
     return Chance <= 0 ? "Chance is 0." : "";
 }
 
@@ -59,7 +59,7 @@ std::string NCE_NodeDialogue::GetErrorMessage(bool isFirst) const {
 
 std::string NCE_NodeStart::GetErrorMessage() const {
     if (StartingEvent && Area == AreaType::None) return "Area is not set.";
-    return Dialogue ? "" : "Needs 1 connection.";
+    return NCE_NodeDialogue ? "" : "Needs 1 connection.";
 }
 
 } // namespace Vesk

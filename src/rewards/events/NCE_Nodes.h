@@ -28,7 +28,7 @@ struct NCE_NodeOutcome {
 
     float Chance = 10; // its weight among the outcomes of its choice
     AbstractScriptableEvent* NextEvent = nullptr;
-    const NCE_NodeDialogue* Dialogue = nullptr;
+    const Vesk::NCE_NodeDialogue* NCE_NodeDialogue = nullptr;
 };
 
 struct NCE_NodeChoice {
@@ -82,7 +82,7 @@ struct NCE_NodeStart {
     AreaType Area = AreaType::None;
     bool StartingEvent = false; // takes part in the draw at all
     int MinDepth = 0;
-    const NCE_NodeDialogue* Dialogue = nullptr;
+    const Vesk::NCE_NodeDialogue* NCE_NodeDialogue = nullptr;
 };
 
 // The term of a dialogue's or a choice's text.

@@ -65,7 +65,7 @@ Cards CharredPool() {
 Cards EpicPool() {
     const RunInventory& run = *RunInventory::Instance();
     Cards epics = RunPoolOf(Rarity::Epic);
-    if (run.Quickplay || SaveLoad::Data().Character(run.CurrentPlayer->Character()).CurrentLevel() < TopUpFromLevel)
+    if (run.Quickplay || run.HeroLevel() < TopUpFromLevel)
         return epics;
 
     Cards others = AllButEpic();
@@ -94,12 +94,9 @@ std::vector<CardData*> IdolCards(const CombatEvent& fight) {
 
 // The cards of that origin which it creates count as seen with it.
 void MarkSeen(const CardData& card, CardOrigin origin, std::vector<int>& seen) {
-    const auto mark = [&seen](int id) {
-        if (!Contains(seen, id)) seen.push_back(id);
-    };
-    mark(card.CardID);
+    AddOnce(seen, card.CardID);
     for (const CardEffect& line : card.Effects) {
-        if (line.PrefabCard && line.PrefabCard->CardOrigin == origin) mark(line.PrefabCard->CardID);
+        if (line.PrefabCard && line.PrefabCard->CardOrigin == origin) AddOnce(seen, line.PrefabCard->CardID);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "rules/cards/CardData.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "rules/items/InventoryConstants.h"
+#include "rules/items/InventoryHelper.h"
 #include "ui/combat/combatants/UIHealthBar.h"
 #include "ui/combat/items/UIItemDescriptionPanel.h"
 
@@ -27,31 +28,9 @@ std::vector<ItemPtr> DealOffer() {
     return MetaInventory::Instance()->GetRandomItemReward(ProgressionSettings::Instance()->BonusItemChoices() + 1);
 }
 
-std::vector<ItemSlot> SlotsFor(const Equipment& equipment) {
-    switch (equipment.EquipmentItemData->ItemType) {
-        case ItemType::Outfit: return {ItemSlot::Outfit};
-        case ItemType::Weapon: return {ItemSlot::Weapon};
-        default: return {ItemSlot::Accessory1, ItemSlot::Accessory2};
-    }
-}
-
-// What each of the places that the item could take holds now.
-std::vector<ItemPtr> PlacesFor(const ItemPtr& item) {
-    const RunInventory& run = *RunInventory::Instance();
-    const auto* equipment = dynamic_cast<const Equipment*>(item.get());
-    if (!equipment)
-        return {run.Trinkets.begin(), run.Trinkets.begin() + MetaInventory::Instance()->GetCurrentTrinketMax()};
-
-    std::vector<ItemPtr> places;
-    for (const ItemSlot slot : SlotsFor(*equipment)) places.push_back(run.Equipments[slot]);
-    return places;
-}
-
 void MarkCardSeen(const ItemPtr& item) {
     const auto* trinket = dynamic_cast<const TrinketItemData*>(item->GetItemData());
-    if (!trinket || !trinket->ActiveEffect) return;
-    auto& seen = SaveLoad::Data().SeenTrinketCards;
-    if (!Contains(seen, trinket->ActiveEffect->CardID)) seen.push_back(trinket->ActiveEffect->CardID);
+    if (trinket && trinket->ActiveEffect) AddOnce(SaveLoad::Data().SeenTrinketCards, trinket->ActiveEffect->CardID);
 }
 
 void ShowHandle(const MultiSwapDraggableItemReferences& handle, const ItemPtr& item) {
@@ -116,7 +95,7 @@ void OutcomeManager::SkipItem() {
 
 // With a place free there is nothing to decide, and the page is not shown.
 void OutcomeManager::ShowMultiSwapItem() {
-    const std::vector<ItemPtr> places = PlacesFor(_NewItemReward);
+    const std::vector<ItemPtr> places = RunInventory::Instance()->Carried(InventoryHelper::TypeOf(*_NewItemReward));
     if (const auto vacant = std::ranges::find_if(places, std::logical_not()); vacant != places.end()) {
         _TargetSlot = static_cast<int>(vacant - places.begin());
         return MultiSwapContinue(true);
@@ -159,7 +138,7 @@ void OutcomeManager::EquipNewItem() {
     PlayUISound(AudioClip("effects/item-equip"));
     RunInventory& run = *RunInventory::Instance();
     if (const EquipmentPtr equipment = std::dynamic_pointer_cast<Equipment>(_NewItemReward)) {
-        run.EquipEquipment(equipment, SlotsFor(*equipment).at(_TargetSlot));
+        run.EquipEquipment(equipment, RunInventory::SlotsFor(InventoryHelper::TypeOf(*equipment)).at(_TargetSlot));
         if (!Contains(run.Equipments, equipment)) Log::Error("Item not equipped.");
     } else if (const TrinketPtr trinket = std::dynamic_pointer_cast<Trinket>(_NewItemReward)) {
         run.EquipTrinket(trinket, _TargetSlot);

@@ -1,3 +1,4 @@
+#include "core/Utils.h"
 #include "core/settings/UISettings.h"
 #include "rewards/RunInventory.h"
 #include "rewards/Scenery.h"
@@ -9,6 +10,7 @@
 #include "ui/combat/items/UIItemDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
 #include "ui/toolkit/effects/Motions.h"
+#include "ui/toolkit/effects/Scalers.h"
 #include "ui/toolkit/effects/UITextNumberChanger.h"
 
 namespace Vesk {
@@ -21,6 +23,7 @@ constexpr int IdolRows = 4;
 constexpr Vec2 PrizeSize{400, 480};
 constexpr Vec2 RowSize{640, 88};
 constexpr float OfferedCardScale = 1.45f;
+constexpr float LargeInterfaceScale = 1.08f;
 constexpr float SocketSize = 132;
 constexpr float CountingSeconds = 1.2f;
 constexpr float TitleY = 350;
@@ -48,6 +51,17 @@ Widget<NativeTouchButton> RerollButton(Parent row, Action onClick) {
 }
 
 // ---- The recap
+
+// Shrinks its one child when a reward has more rows than the screen has room for.
+class KeptBetweenBarAndButtons : public Component {
+protected:
+    void LateUpdate() override {
+        constexpr float Room = 770;
+        const Engine::Node& panel = *Node().Children().front();
+        const float height = panel.Size().Y * panel.Scale.Y * Node().Parent()->Scale.Y;
+        Node().SetScale(Room / std::max(Room, height));
+    }
+};
 
 struct RowParts {
     Widget<Image> Root;
@@ -83,7 +97,7 @@ void BuildCardPrize(OutcomeManager& screen, Parent row) {
     auto prize = Well(row).Size(PrizeSize);
     refs.ChooseCardObject = prize;
     refs.ChooseCardGlow = Sunburst(prize, Colors::Aether, 480).At(0, 36);
-    refs.ChosenCard = Make<UIDraggableCard>(Box(prize).Scale(1.2f), DraggableCardMode::RewardCard);
+    refs.ChosenCard = Make<UIDraggableCard>(prize, DraggableCardMode::RewardCard).Scale(1.2f);
 
     auto button = Pressable(prize, "ChooseCard", [&screen] { screen.ShowChooseCard(); }).Fill();
     auto fan = Box(button->Face).At(0, 36).With<Hover>(6.0f, 2.0f);
@@ -184,7 +198,8 @@ void BuildRecapPage(OutcomeManager& screen) {
     refs.SetActiveContainer = page;
     Sunburst(page, Colors::Gold.WithAlpha(0.3f), 1700);
 
-    auto panel = Panel(page).At(0, -10).Column(Spacing::Normal).FitContent();
+    auto stage = Box(page).At(0, -10).With<ScalingChangerPerPlatform>(1.0f, LargeInterfaceScale);
+    auto panel = Panel(Box(stage).With<KeptBetweenBarAndButtons>()).Column(Spacing::Normal).FitContent();
     panel.Padding({.Left = 48, .Bottom = 24, .Right = 48, .Top = 76});
     refs.RewardsPanel = panel;
     Banner(panel, "UI/Outcome_UI_Title");
@@ -207,7 +222,7 @@ void BuildRecapPage(OutcomeManager& screen) {
 // ---- The offers
 
 Widget<Node> SpecialBorder(Parent slot, Color color, Sprite icon, std::string_view term) {
-    auto border = Box(slot).Fill();
+    auto border = Box(slot).Size(UIDraggableCard::CardSize).Scale(OfferedCardScale);
     Glow(border, color.WithAlpha(0.8f)).Fill(-110);
     Make<Image>(border, Sprite("rewards/special-border")).Fill(-12).Tint(color);
     auto tag = Pill(border).Size(190, 40).Anchor(Bottom, 0, -58);
@@ -223,18 +238,22 @@ void BuildCardPage(OutcomeManager& screen) {
     Sunburst(page, Colors::Aether.WithAlpha(0.4f), 1800);
     PageTitle(page, "UI/Outcome_UI_ChooseCard");
 
-    auto offer = Box(page, "Offer").At(0, -10).Scale(OfferedCardScale).Row(48).FitContent();
+    auto offer = Box(page, "Offer").At(0, -10).Row(84).FitContent();
+    offer.With<ScalingChangerPerPlatform>(1.0f, LargeInterfaceScale);
     for (int i = 0; i < CardSlots; ++i) {
-        auto slot = Box(offer, fmt::format("Card{}", i)).Size(UIDraggableCard::CardSize);
-        slot.Add<NativeTouchButton>([&screen, i] { screen.CardChoice(i); })->Clip = AudioClip("effects/card-pick");
+        auto slot = Box(offer, fmt::format("Card{}", i)).Size(UIDraggableCard::CardSize * OfferedCardScale);
+        auto pick = slot.Add<NativeTouchButton>([&screen, i] { screen.CardChoice(i); });
+        pick->Clip = AudioClip("effects/card-pick");
+        pick->IsPassiveInput = Utils::IsMobile(); // a finger that stays on a card is only reading it
         refs.MonsterBorders.push_back(
             SpecialBorder(slot, Colors::Bad, Icon("fangs", "red"), "UI/Outcome_UI_MonsterCard"));
         refs.WeatherBorders.push_back(
             SpecialBorder(slot, Colors::Teal, Icon("raining", "teal"), "UI/Outcome_UI_WeatherCard"));
         refs.ShrineBorders.push_back(
             SpecialBorder(slot, Colors::Aether, UISettings::Instance()->ShrineIcon, "UI/Outcome_UI_IdolCard"));
-        refs.Cards.push_back(Make<UIDraggableCard>(slot, DraggableCardMode::RewardCard));
-        refs.Cards.back()->IsPassiveInput = true;
+        // A view that is large itself zooms less.
+        refs.Cards.push_back(Make<UIDraggableCard>(slot, DraggableCardMode::RewardCard).Scale(OfferedCardScale));
+        refs.Cards.back()->IsPassiveInput = !pick->IsPassiveInput; // so that both get the press
     }
 
     auto buttons = ButtonRow(page);

@@ -166,8 +166,7 @@ void OutcomeManager::RefreshCurrencyRewards() {
         counter.SetActiveContainer->SetActive(_AnyActiveCurrencies && isOfUse);
         counter.RewardNumberText->SetNumber(_CurrencyRewards[currency], true);
     };
-    const int level = SaveLoad::Data().Character(RunInventory::Instance()->CurrentPlayer->Character()).CurrentLevel();
-    const bool canLevelUp = level < std::ssize(ProgressionSettings::Instance()->CharacterExpRequirements);
+    const bool canLevelUp = RunInventory::Instance()->HeroLevel() < ProgressionSettings::Instance()->TopLevel();
     count(MainOutcomeVisualRefs.CurrencyGold, Currency::Gold);
     count(MainOutcomeVisualRefs.CurrencyAetherMat, Currency::AetherMat);
     count(MainOutcomeVisualRefs.CurrencyExp, Currency::Experience, canLevelUp);

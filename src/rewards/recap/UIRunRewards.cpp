@@ -28,7 +28,6 @@ namespace Vesk {
 namespace {
 
 constexpr int PacksForFirstRun = 2;
-constexpr int StreakDepth = 4;
 constexpr int PlainStreak = 2; // it grows one longer only under more idols than that
 constexpr float ShahruOffset = -133;
 constexpr float BarSeconds = 2;
@@ -39,8 +38,6 @@ constexpr int PoolEditingLevel = 3;
 constexpr std::array NewCardLevels{2, 5, 8};
 constexpr std::array TrinketSlotLevels{3, 6, 9};
 
-int TopLevel() { return static_cast<int>(ProgressionSettings::Instance()->CharacterExpRequirements.size()); }
-
 // Whatever came of it, the first run is worth exactly one level, and the aether for two packs.
 void GiveFirstRunGifts() {
     const ProgressionSettings& progression = *ProgressionSettings::Instance();
@@ -49,7 +46,7 @@ void GiveFirstRunGifts() {
 }
 
 void CountStreak(SaveData& profile, bool victory) {
-    if (profile.CurrentDepth != StreakDepth || profile.CurrentAdventure != AdventureType::NONE) return;
+    if (profile.CurrentDepth != DeepestDepth || profile.CurrentAdventure != AdventureType::NONE) return;
     const int longest = victory && std::ssize(profile.ActivatedIdols) > PlainStreak ? PlainStreak + 1 : PlainStreak;
     profile.ConsecutiveD4Wins = std::clamp(profile.ConsecutiveD4Wins + (victory ? 1 : -1), 0, longest);
 }
@@ -106,15 +103,16 @@ void UIRunRewards::Open(bool victory) {
 
 void UIRunRewards::RefreshLevels(int expGained) {
     SavedCharacter& record = SaveLoad::Data().Character(_Player->Character());
+    const int topLevel = ProgressionSettings::Instance()->TopLevel();
     const int oldLevel = record.CurrentLevel();
     const auto start = static_cast<float>(record.CurrentExperience());
     ShowHeroLevel();
-    if (oldLevel < TopLevel()) {
+    if (oldLevel < topLevel) {
         StartRoutine(RefreshExpGained(start, start + static_cast<float>(expGained),
                                       static_cast<float>(record.NextLevelExperience())));
         record.TotalExperience = SaturatingAdd(record.TotalExperience, expGained);
     } else {
-        ShowBar(1, Translate("Characters/CharacterLevel", TopLevel()));
+        ShowBar(1, Translate("Characters/CharacterLevel", topLevel));
     }
 
     // After a new level the button waits for the fanfare.

@@ -2,8 +2,14 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rules/items/Equipment.h"
 
 namespace Vesk::InventoryHelper {
+
+ItemType TypeOf(const InventoryItem& item) {
+    const auto* equipment = dynamic_cast<const Equipment*>(&item);
+    return equipment ? equipment->EquipmentItemData->ItemType : ItemType::Trinket;
+}
 
 void FillItemBoxFromItem(const UIItemBoxVisualReferences& itemBox, const ItemPtr& item) {
     if (!item) return;

@@ -1,4 +1,4 @@
-// Fills the box that describes an item.
+// Tells what kind an item is, and fills the box that describes it.
 #pragma once
 
 #include "rules/items/InventoryItem.h"
@@ -12,6 +12,8 @@ struct UIItemBoxVisualReferences {
     Wired<Text> DetailsText;
     Wired<Text> TypeText;
 };
+
+ItemType TypeOf(const InventoryItem& item);
 
 // Does nothing without an item. A failure is logged, and leaves the box as far as it was filled.
 void FillItemBoxFromItem(const UIItemBoxVisualReferences& itemBox, const ItemPtr& item);

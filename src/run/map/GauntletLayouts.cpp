@@ -16,7 +16,6 @@ constexpr float BossIdolShare = 0.49f;
 constexpr float RushMiddleBossIdolShare = 0.33f;
 constexpr int VortexGuardians = 5;
 constexpr int LastVortexBoss = 3;
-constexpr int DeepestFullRush = 3;
 // Rush mode asks the pickers for either half of an imagined map.
 constexpr int FirstHalfLayer = 3, HalfwayLayer = 5, SecondHalfLayer = 6;
 
@@ -64,7 +63,7 @@ void MapCreator::BuildRush() const {
     GiveDistinctIdols(CreateRushModeNode(MapType::MiddleBoss, bosses.at(0)), RushMiddleBossIdolShare);
     bool allEventsUsed = false;
     CreateRushModeNode(MapType::RandomEvent, _Pools.GetRandomNCE(SecondHalfLayer, HalfwayLayer, allEventsUsed));
-    if (SaveLoad::Data().CurrentDepth <= DeepestFullRush) addFight(MapType::FightNormal, SecondHalfLayer);
+    if (SaveLoad::Data().CurrentDepth < DeepestDepth) addFight(MapType::FightNormal, SecondHalfLayer);
     addFight(MapType::FightElite, SecondHalfLayer);
     GiveDistinctIdols(addFight(MapType::End, FirstHalfLayer), BossIdolShare);
 }

@@ -1,5 +1,6 @@
 // The layout of an ordinary map: layers that widen and narrow, of nodes drawn by weight, with two bosses halfway.
 #include <numeric>
+#include <tuple>
 
 #include "app/SceneCoordinator.h"
 #include "core/ExtensionMethods.h"
@@ -41,6 +42,14 @@ int RandomWidth(const MapCreatorConfiguration& config, int layer) {
         ++width;
     }
     return allowed.empty() ? 1 : allowed[MapCreator::MapRandom.Next(0, int(allowed.size()))];
+}
+
+// Each node stands in the middle of an equal share of the layer's width, and may link a little more than one share to
+// either side.
+std::tuple<float, float, float> GetNodePercentages(int positionInLayer, int layerWidth) {
+    const float share = 100 / float(layerWidth);
+    const float percentage = share * 0.5f + share * float(positionInLayer);
+    return {percentage, percentage - share - 1, share + percentage + 1};
 }
 
 template <class List>
@@ -160,20 +169,22 @@ void MapCreator::EmptySomeNodes(int layer) {
     for (const int chance : _Config.HorizontalEmptyNodeChances) {
         if (MapRandom.Next(0, 100) > chance) continue;
         row[MapRandom.Next(0, int(row.size()) - 1)]->Type = MapType::Empty;
-        if (!Contains(_EmptyLayers, layer)) _EmptyLayers.push_back(layer);
+        AddOnce(_EmptyLayers, layer);
     }
 }
 
-// Each node has an equal share of the layer's width, and may link a little more than one share to either side.
 void MapCreator::Place(MapNode& node, int layerWidth, bool jitters) const {
-    const float share = 100 / float(layerWidth);
-    const float percentage = share * 0.5f + share * float(node.GenPositionInLayer);
-    node.GenPercentageInLayer = percentage;
-    node.GenMinTargetPercent = percentage - share - 1;
-    node.GenMaxTargetPercent = share + percentage + 1;
-    node.PixelHorizontal = _Config.MapLeft + (_Config.MapRight - _Config.MapLeft) * percentage / 100;
-    node.PixelVertical = HeightOf(node.Layer);
-    if (jitters) node.PixelVertical += float(MapRandom.Next(-_Config.MapUpRandomnessMax, _Config.MapUpRandomnessMax));
+    std::tie(node.GenPercentageInLayer, node.GenMinTargetPercent, node.GenMaxTargetPercent) =
+        GetNodePercentages(node.GenPositionInLayer, layerWidth);
+    const Vec2 pixels = GetNodePixelPositions(node.GenPercentageInLayer, node.Layer, jitters);
+    node.PixelHorizontal = pixels.X;
+    node.PixelVertical = pixels.Y;
+}
+
+Vec2 MapCreator::GetNodePixelPositions(float horizontalPercentage, int layer, bool jitters) const {
+    const int jitter = jitters ? MapRandom.Next(-_Config.MapUpRandomnessMax, _Config.MapUpRandomnessMax) : 0;
+    return {_Config.MapLeft + (_Config.MapRight - _Config.MapLeft) * horizontalPercentage / 100,
+            HeightOf(layer) + float(jitter)};
 }
 
 int MapCreator::WidthOf(int layer) const {

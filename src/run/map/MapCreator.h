@@ -37,6 +37,7 @@ private:
     void BuildOrdinaryLayer(int layer);
     void EmptySomeNodes(int layer);
     void Place(MapNode& node, int layerWidth, bool jitters) const;
+    Vec2 GetNodePixelPositions(float horizontalPercentage, int layer, bool jitters) const;
     int WidthOf(int layer) const;
     MapType GetRandomEventType(int layer);
     AbstractScriptableEvent* PickEvent(int layer, MapType type);

@@ -12,7 +12,6 @@ namespace {
 constexpr int ZoneAttempts = 12;
 constexpr int GoodZoneSize = 3, PassableZoneSize = 2;
 constexpr int MaxZoneTilt = 12;
-constexpr int ShortRushDepth = 4;
 
 bool Covers(const WeatherOnMap& zone, const MapNode& node) {
     if (IsAnyOf(node.Type, MapType::Start, MapType::RandomEvent)) return false;
@@ -66,7 +65,7 @@ void MapCreator::PlaceWeather(const WeatherSettings& weather) const {
 // Between two layers, near one edge of the map.
 WeatherOnMap MapCreator::DrawZone(const WeatherSettings& weather) const {
     const SaveData& profile = SaveLoad::Data();
-    const bool isShortRush = profile.RushMode && profile.CurrentDepth == ShortRushDepth;
+    const bool isShortRush = profile.RushMode && profile.CurrentDepth == DeepestDepth;
     const auto& row = MapCreatorData::MapNodesByLayer.at(MapRandom.Next(1, _Config.LayerCount - (isShortRush ? 2 : 1)));
     const MapNode& anchor = MapRandom.Next(0, 2) != 0 ? *row.back() : *row.front();
     const int aside = MapRandom.Next(int(_Config.MapLeft) / 4, int(_Config.MapRight) / 4);

@@ -12,6 +12,7 @@
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
 #include "run/NavManager.h"
+#include "run/mapscreen/MapIconsManager.h"
 #include "run/mapscreen/MapNodeScript.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/combat/combatants/UIEntitySpriteController.h"
@@ -23,7 +24,7 @@ namespace Vesk {
 namespace {
 
 constexpr int LevelThatShowsRewards = 2;
-constexpr Vec2 EnemyFrame{160, 250};
+constexpr Vec2 EnemyFrame{195, 250};
 constexpr float BroadEnemyScale = 1.25f;
 constexpr float FanDegrees = 35, FanRestY = -25, FanDropPerDegree = 2.5f;
 
@@ -54,6 +55,7 @@ int MapFightPreviewManager::SpyglassLevel() { return SaveLoad::Data().ForgeUpgra
 
 void MapFightPreviewManager::ShowPreview(Ref<MapNodeScript> mapNodeScript) {
     ForceHide();
+    MapIconsManager::Instance()->DismissRest();
     PreviewedMapNodeScript = mapNodeScript;
     const MapNode& node = mapNodeScript->MapNodeData();
     const bool canEnter = (node.CurrentState == MapNodeState::Next && !NavManager::Instance()->MapPreviewIsHappening) ||

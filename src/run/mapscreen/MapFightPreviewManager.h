@@ -18,6 +18,8 @@ public:
     // The marker over the previewed node is built in the map's container.
     explicit MapFightPreviewManager(Ref<Engine::Node> nodeContainer) : _NodeContainer(nodeContainer) {}
 
+    static constexpr float PanelHeight = 330;
+
     static int SpyglassLevel();
 
     void ShowPreview(Ref<MapNodeScript> mapNodeScript);

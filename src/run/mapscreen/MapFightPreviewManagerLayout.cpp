@@ -9,7 +9,6 @@ namespace Vesk {
 
 namespace {
 
-constexpr float PanelHeight = 330;
 constexpr int CardViewCount = 14;
 
 // A tag on the panel's upper edge.
@@ -44,7 +43,7 @@ void MapFightPreviewManager::BuildMarker() {
 
 void MapFightPreviewManager::BuildLineUp(Engine::Node& panel) {
     auto stage = Well(panel).Named("LineUp").Height(PanelHeight - 2 * Spacing::Loose);
-    stage.Row(0, Bottom).Padding({.Left = 90, .Bottom = 14, .Right = 90}).FitWidth();
+    stage.Row(0, Bottom).Padding({.Left = 30, .Bottom = 14, .Right = 30}).FitWidth();
     Glow(stage, Colors::Muted.WithAlpha(0.55f)).Fill();
     for (int slot = 0; slot < CombatEvent::EnemySlots; ++slot) _Enemies.push_back(Make<UIEntitySpriteController>(stage));
     _DescriptionText = Paragraph(stage).Size(420, 236);

@@ -2,6 +2,7 @@
 
 #include "app/audio/AudioManager.h"
 #include "combat/HitResult.h"
+#include "core/ExtensionMethods.h"
 #include "core/profile/SaveLoad.h"
 #include "core/settings/AdventureSettings.h"
 #include "core/settings/AppliedEffectSettings.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr float LowHealthRatio = 0.4f;
 constexpr float FoldedObjectivesY = 155;
-constexpr int ShortRushDepth = 4;
+constexpr float FooterSpeed = 2400;
 constexpr int LastRushStop = 6, LastShortRushStop = 5;
 
 // The next node holds the boss that the run is after.
@@ -33,7 +34,7 @@ bool IsOnFinalStretch() {
     const GameplayCoordinator& run = *GameplayCoordinator::Instance();
     const SaveData& profile = SaveLoad::Data();
     if (profile.RushMode) {
-        return run.CurrentLayer() == (profile.CurrentDepth < ShortRushDepth ? LastRushStop : LastShortRushStop);
+        return run.CurrentLayer() == (profile.CurrentDepth < DeepestDepth ? LastRushStop : LastShortRushStop);
     }
     return run.EffectiveDepth() == 0 && run.CurrentLayer() + 2 == MapManager::GetMapConfig().LayerCount;
 }
@@ -67,6 +68,12 @@ void MapIconsManager::Refresh() {
     RefreshEffects();
 }
 
+void MapIconsManager::Update() {
+    const bool isSpying = bool(MapFightPreviewManager::Instance()->PreviewedMapNodeScript);
+    float& y = _Footer->AnchoredPosition.Y;
+    y = MoveTowards(y, isSpying ? MapFightPreviewManager::PanelHeight : 0, FooterSpeed * Time::Delta());
+}
+
 // ---- Resting
 
 void MapIconsManager::SetMapButtonCount() {
@@ -96,6 +103,7 @@ void MapIconsManager::ClickOnRest() {
     const RestHealing healing = HealthToRestoreOnRest();
     RestConfirmText->SetText(Translate("UI/Map_UI_RestText", healing.Percent, healing.Amount, healing.MaxHealth));
     RestConfirmContainer->SetActive(true);
+    MapFightPreviewManager::Instance()->ForceHide();
 }
 
 void MapIconsManager::ConfirmRest() {
@@ -107,7 +115,6 @@ void MapIconsManager::ConfirmRest() {
     --RemainingRests;
     SetMapButtonCount();
     PlayUISound(AudioClip("effects/rest"));
-    MapFightPreviewManager::Instance()->ForceHide();
 
     GameplayCoordinator& run = *GameplayCoordinator::Instance();
     ++run.Restarts; // the way back to the map takes it off again

@@ -26,6 +26,7 @@ public:
 
 protected:
     void BuildLayout() override;
+    void Update() override;
 
 private:
     struct MapEffectIcon {
@@ -47,6 +48,7 @@ private:
     void RefreshObjectives();
     void RefreshEffects();
 
+    Wired<Engine::Node> _Footer; // the camp and the effects, which make way for the spyglass
     Wired<Text> RestCountText;
     Wired<Text> RestConfirmText;
     Wired<Engine::Node> RestConfirmContainer;

@@ -14,6 +14,7 @@ constexpr int EffectIconCount = 8;
 } // namespace
 
 void MapIconsManager::BuildLayout() {
+    _Footer = Box(*this, "Footer").Fill();
     BuildRest();
     BuildRestOffer();
     BuildObjectives();
@@ -21,7 +22,7 @@ void MapIconsManager::BuildLayout() {
 }
 
 void MapIconsManager::BuildRest() {
-    auto camp = Box(*this, "Camp").Size(SideWidth, 260).Anchor(BottomRight, -Spacing::Margin, 56);
+    auto camp = Box(_Footer, "Camp").Size(SideWidth, 260).Anchor(BottomRight, -Spacing::Margin, 56);
     RestGlow = Glow(camp, Colors::Ember.WithAlpha(0.75f), 460).Named("RestGlow").Inactive();
     auto fire = Picture(camp, Icon("campfire", "fire")).Size(140).Anchor(Bottom, 0, 104);
     RestMapButton = MainButton(camp, "UI/Map_UI_Rest", [this] { ClickOnRest(); }).Width(270).Anchor(Bottom);
@@ -57,7 +58,7 @@ void MapIconsManager::BuildObjectives() {
 }
 
 void MapIconsManager::BuildEffectIcons() {
-    auto grid = Box(*this, "Effects").Size(SideWidth, 180).Anchor(BottomLeft, Spacing::Margin, 56);
+    auto grid = Box(_Footer, "Effects").Size(SideWidth, 180).Anchor(BottomLeft, Spacing::Margin, 56);
     grid.Grid({76, 76}, {Spacing::Tight, Spacing::Normal}, 4, BottomLeft);
     for (int i = 0; i < EffectIconCount; ++i) {
         auto icon = IconButton(grid, {}).Named("Effect").Inactive();

@@ -49,7 +49,7 @@ void MapNodeScript::Start() {
 
 void MapNodeScript::Update() {
     if (MapFightPreviewManager::Instance()->PreviewedMapNodeScript == this) {
-        _ActiveAnimation->Play(Previewed);
+        EnableActiveSpyglassAnimation();
     } else if (IsNext()) {
         if (!_ActiveAnimation->IsPlaying(Inviting)) EnableStandardAnimation();
     } else if (_ActiveAnimation->IsPlaying()) {
@@ -113,6 +113,8 @@ void MapNodeScript::EnableStandardAnimation() {
     _ActiveAnimation->Restart(Inviting);
     _ActiveAnimation->SetNormalizedTime(rounds - std::floor(rounds));
 }
+
+void MapNodeScript::EnableActiveSpyglassAnimation() { _ActiveAnimation->Play(Previewed); }
 
 void MapNodeScript::DisableAnimation() {
     _ActiveAnimation->Stop();

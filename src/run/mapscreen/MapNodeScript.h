@@ -17,7 +17,7 @@ public:
 
     MapNode& MapNodeData() const { return _MapNodeData; }
     // Its size on the map just now.
-    Vec2 ShownSize() const { return _Model->Size() * _Model->Scale * _Pulse->Scale; }
+    Vec2 ShownSize() const { return _Model->Size() * Node().Scale * _Model->Scale * _Pulse->Scale; }
     void Refresh();
     // Enters the node.
     void NodeWasSelectedConfirm();
@@ -58,6 +58,7 @@ private:
     // Opens the nodes ahead, once the curtain has all but fallen.
     Routine RefreshSelectedNodesCoroutine();
     void EnableStandardAnimation();
+    void EnableActiveSpyglassAnimation();
     void DisableAnimation();
 
     MapNode& _MapNodeData;

@@ -2,6 +2,7 @@
 #include "run/GameplayCoordinator.h"
 #include "run/mapscreen/MapNodeScript.h"
 #include "ui/toolkit/Theme.h"
+#include "ui/toolkit/effects/Scalers.h"
 #include "ui/toolkit/theme/Feedback.h"
 
 namespace Vesk {
@@ -11,6 +12,7 @@ namespace {
 constexpr float DiscSize = 108, EndDiscSize = 132;
 constexpr float EmblemMargin = 18;
 constexpr float BadgeSize = 44;
+constexpr float LargeInterfaceScale = 1.15f;
 // Idols hang around the rim, counter-clockwise from the lower left.
 constexpr float FirstIdolAngle = 205, IdolAngleStep = 42;
 
@@ -39,14 +41,14 @@ NodeLook LookOf(MapType type) {
 // A small medal on the rim, hidden at first. Returns its picture.
 Widget<Image> RimBadge(Node& face, float angle) {
     auto holder = Make<Image>(face, Sprite("ui/round")).Size(BadgeSize).Inactive();
-    return Picture(holder.At(Vec2::FromAngle(angle) * (face.Size().X / 2 + 2))).Fill(4);
+    return Picture(holder.At(Vec2::FromAngle(angle) * (face.Size().X / 2 + 2))).Fill(2);
 }
 
 } // namespace
 
 void MapNodeScript::BuildLayout() {
     const float size = _MapNodeData.Type == MapType::End ? EndDiscSize : DiscSize;
-    Self(*this).Named(fmt::format("MapNode {}", _MapNodeData.LinearId)).Size(size);
+    Self(*this).Named(fmt::format("MapNode {}", _MapNodeData.LinearId)).Size(size).With<ScalingChangerPerPlatform>(1.0f, LargeInterfaceScale);
     _Model = Box(*this, "Model").Size(size);
     NTButton = Pressable(_Model, "NodeButton", [this] { NodeWasSelected(); }).Fill();
     NTButton->Clip = AudioClip("effects/map-step");

@@ -7,6 +7,7 @@
 #include "run/map/MapCreator.h"
 #include "ui/combat/backdrop/BackdropData.h"
 #include "ui/toolkit/Theme.h"
+#include "ui/toolkit/effects/Motions.h"
 #include "ui/toolkit/effects/ParticleEffects.h"
 
 namespace Vesk {
@@ -16,6 +17,7 @@ namespace {
 constexpr float Overhang = 130; // of the paper, past either end of the container
 constexpr float GroveSpacing = 80;
 constexpr float DoodleMargin = 50;
+constexpr float EmblemSize = 96;
 constexpr float NodeClearance = 108, TrailClearance = 45;
 
 float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
@@ -59,6 +61,20 @@ void ScatterDoodles(Node& sheet, const MapScenery& scenery) {
     }
 }
 
+// The first spot of the zone, from its rim inwards, that is on the paper and clear of the paths. In the zone's space.
+std::optional<Vec2> PlaceForEmblem(const WeatherOnMap& zone) {
+    for (const float share : {0.75f, 0.6f, 0.45f, 0.3f}) {
+        const float distance = share * float(zone.Data->RadiusOfParticleSystems);
+        for (const float angle : {90.0f, 70.0f, 110.0f, 50.0f, 130.0f, 30.0f, 150.0f}) {
+            const Vec2 pixels =
+                Vec2{zone.PixelHorizontal, zone.PixelVertical} + Vec2::FromAngle(angle + zone.RotationAngle) * distance;
+            const bool isOnPaper = std::abs(pixels.X) < MapScenery::DrawnWidth / 2 - DoodleMargin;
+            if (isOnPaper && IsClearOfPaths(pixels)) return Vec2::FromAngle(angle) * distance;
+        }
+    }
+    return {};
+}
+
 struct WeatherLook {
     std::string_view Name;
     const char* Particle;
@@ -72,7 +88,7 @@ constexpr WeatherLook WeatherLooks[]{
     {"clouds", "vfx/smoke", Color::Hex(0x55506a), 180, 22, 150, 6},
     {"aether-rain", "vfx/streak", Color::Hex(0x9d62ea), 260, 90, 36, 20},
     {"sunbeams", "vfx/star", Color::Hex(0x6fcf6a), 90, 16, 30, 9},
-    {"storm", "vfx/bolt", Color::Hex(0xd9a400), 250, 60, 40, 6},
+    {"storm", "vfx/bolt", Color::Hex(0x4a56c8), 250, 60, 40, 6},
     {"snow", "vfx/star", Color::Hex(0x3fa9e8), 215, 55, 24, 18},
     {"mania", "vfx/sigil", Color::Hex(0xc648d6), 90, 20, 44, 5},
 };
@@ -121,6 +137,10 @@ bool BuildWeatherEffect(Node& zone, const WeatherOnMap& weather) {
                               .Prewarm = true};
     Make<Image>(zone, Sprite("map/zone")).Size(2 * radius, radius).Pivot(Bottom).Tint(look->Tint);
     Make<ParticleSystem>(zone, style).At(0, radius * 0.42f).Tint(look->Tint).With<HiddenPlayParticleSystem>();
+    if (const auto place = PlaceForEmblem(weather)) {
+        auto spot = Box(zone, "Emblem").At(*place).Rotate(-weather.RotationAngle);
+        Picture(spot, weather.Data->WeatherSprite).Size(EmblemSize).With<Hover>(5.0f, 1.5f);
+    }
     return true;
 }
 

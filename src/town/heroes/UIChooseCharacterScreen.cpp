@@ -129,7 +129,7 @@ void UIChooseCharacterScreen::RefreshStats() {
     _CharacterName->SetText(hero.GetName());
     _CharacterComplexity->SetText(hero.GetComplexity());
     _CharacterLevel->SetText(Translate("Characters/CharacterLevel", level));
-    _LevelBar->SetActive(level < std::ssize(progression.CharacterExpRequirements));
+    _LevelBar->SetActive(level < progression.TopLevel());
     _LevelBarFill->FillAmount = SavedCharacter().ExperienceRatio();
 
     _CharacterStats[0]->SetText(DescribeStat(hero, AttributeType::Health, progression.MaxHealthBonus()));

@@ -104,9 +104,9 @@ float OutcomeWorth(const NCE_NodeOutcome& outcome, int pagesAhead) {
     if (const auto* reward = dynamic_cast<const OutcomeEvent*>(outcome.NextEvent)) return RewardWorth(*reward);
     if (const auto* fight = dynamic_cast<const CombatEvent*>(outcome.NextEvent))
         return FightWorth(fight->EncounterType);
-    if (!outcome.Dialogue || pagesAhead == 0) return 0;
+    if (!outcome.NCE_NodeDialogue || pagesAhead == 0) return 0;
     float best = Fatal;
-    for (const NCE_NodeChoice& next : outcome.Dialogue->NCE_NodeChoices) {
+    for (const NCE_NodeChoice& next : outcome.NCE_NodeDialogue->NCE_NodeChoices) {
         best = std::max(best, ChoiceWorth(next, pagesAhead - 1));
     }
     return best;

@@ -11,13 +11,8 @@
 namespace Vesk {
 namespace {
 
-ItemType TypeOf(const InventoryItem& item) {
-    const auto* equipment = dynamic_cast<const Equipment*>(&item);
-    return equipment ? equipment->EquipmentItemData->ItemType : ItemType::Trinket;
-}
-
 bool CarriesAny(ItemType type) {
-    return std::ranges::any_of(UIItemIcon::Carried(type), [](const ItemPtr& item) { return item != nullptr; });
+    return std::ranges::any_of(RunInventory::Instance()->Carried(type), [](const ItemPtr& item) { return item != nullptr; });
 }
 
 } // namespace
@@ -61,9 +56,9 @@ void UIItemDescriptionPanel::Refresh(ItemPtr item, bool showEquipped, bool refre
     if (_ShowsKeywords == Keywords::Always) HandleHoverEnter();
     if (showEquipped && !refreshEquipped) return;
 
-    ShowEquipped(showEquipped && _Item && CarriesAny(TypeOf(*_Item)));
+    ShowEquipped(showEquipped && _Item && CarriesAny(InventoryHelper::TypeOf(*_Item)));
     if (!_EquippedRow->IsActive()) return;
-    for (int slot = 0; const auto& icon : _AlreadyEquippedIcons) icon->Initialize(TypeOf(*_Item), slot++);
+    for (int slot = 0; const auto& icon : _AlreadyEquippedIcons) icon->Initialize(InventoryHelper::TypeOf(*_Item), slot++);
 }
 
 // The stats have the room that the icons leave.

@@ -1,7 +1,6 @@
 #include "ui/combat/items/UIItemIcon.h"
 
 #include "core/Utils.h"
-#include "rewards/MetaInventory.h"
 #include "rewards/RunInventory.h"
 #include "ui/combat/items/UIItemDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
@@ -10,21 +9,8 @@ namespace Vesk {
 namespace {
 
 constexpr float PreviewSecondsOnPhone = 2.5f;
-constexpr int FewestTrinketSlots = 2;
 
 } // namespace
-
-std::vector<ItemPtr> UIItemIcon::Carried(ItemType type) {
-    const RunInventory& run = *RunInventory::Instance();
-    switch (type) {
-        case ItemType::Outfit: return {run.Equipments[ItemSlot::Outfit]};
-        case ItemType::Weapon: return {run.Equipments[ItemSlot::Weapon]};
-        case ItemType::Accessory: return {run.Equipments[ItemSlot::Accessory1], run.Equipments[ItemSlot::Accessory2]};
-        case ItemType::Trinket: break;
-    }
-    const int open = std::clamp(MetaInventory::Instance()->GetCurrentTrinketMax(), FewestTrinketSlots, RunInventory::TrinketSlots);
-    return {run.Trinkets.begin(), run.Trinkets.begin() + open};
-}
 
 void UIItemIcon::BuildLayout() {
     Self(*this).Size(60);
@@ -39,7 +25,7 @@ void UIItemIcon::BuildLayout() {
 
 void UIItemIcon::Initialize(ItemType type, int slot) {
     ForgetPreview();
-    const std::vector<ItemPtr> carried = Carried(type);
+    const std::vector<ItemPtr> carried = RunInventory::Instance()->Carried(type);
     SetActive(slot < std::ssize(carried));
     _Item = IsActive() ? carried[slot] : nullptr;
     _ItemIcon->Sprite = _Item ? _Item->GetItemData()->Icon : Sprite();

@@ -13,9 +13,6 @@ class UIItemIcon : public Component {
 public:
     explicit UIItemIcon(Ref<UIItemDescriptionPanel> box) : _PreviewItem(box) {}
 
-    // What is in each open slot for that type of item; an empty slot gives none.
-    static std::vector<ItemPtr> Carried(ItemType type);
-
     // Without such a slot, the icon is deactivated.
     void Initialize(ItemType type, int slot);
     void HandleHoverEnter();
