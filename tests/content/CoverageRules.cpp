@@ -54,27 +54,30 @@ Vocabulary Used(const std::vector<BonusAttribute>& bonuses) {
     return used;
 }
 
-// Prints the working members that nothing uses, and fails on an idle one in use.
+// Prints the working members that nothing uses. Fails on an idle one in use, and if too few of the others are.
 template <class E>
-void Report(const std::set<E>& used, const std::set<E>& idle) {
+void ExpectInUse(std::size_t leastPercent, const std::set<E>& used, const std::set<E>& idle) {
+    std::size_t working = 0;
     std::vector<std::string> unused;
     for (const E member : MembersOf<E>()) {
         if (idle.contains(member)) {
             EXPECT_FALSE(used.contains(member)) << "no rule reads " << NameOf(member);
-        } else if (!used.contains(member) && NameOf(member) != "NONE") {
-            unused.emplace_back(NameOf(member));
+        } else if (NameOf(member) != "NONE") {
+            ++working;
+            if (!used.contains(member)) unused.emplace_back(NameOf(member));
         }
     }
-    fmt::print("Unused of {}, {} of {}: {}\n", TableOf(E{}).TypeName, unused.size(), MembersOf<E>().size(),
-               fmt::join(unused, " "));
+    fmt::print("Unused of {}, {} of {}: {}\n", TableOf(E{}).TypeName, unused.size(), working, fmt::join(unused, " "));
+    EXPECT_GE(100 * (working - unused.size()), leastPercent * working) << "too little use of " << TableOf(E{}).TypeName;
 }
 
 } // namespace
 
-TEST_F(ContentCheck, UsesNothingIdleAndReportsWhatItLeavesUnused) {
+TEST_F(ContentCheck, UsesNothingIdleAndLeavesLittleUnused) {
+    constexpr std::size_t All = 100, NineInTen = 90;
     const Vocabulary used = Used(EveryBonus()), idle = Idle();
-    Report(used.Modes, idle.Modes);
-    Report(used.Statuses, idle.Statuses);
-    Report(used.Modifiers, idle.Modifiers);
-    Report(used.Attributes, idle.Attributes);
+    ExpectInUse(All, used.Modes, idle.Modes);
+    ExpectInUse(All, used.Statuses, idle.Statuses);
+    ExpectInUse(NineInTen, used.Modifiers, idle.Modifiers);
+    ExpectInUse(NineInTen, used.Attributes, idle.Attributes);
 }

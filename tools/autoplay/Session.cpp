@@ -139,15 +139,19 @@ void Session::TakeNotes() {
 
     if (const auto* ending = dynamic_cast<const EndOfRunEvent*>(_Event)) {
         _HasWon = ending->Victory || ending->QuestCompletedEndOfRun;
+        RunInventory& earned = *RunInventory::Instance();
+        Log::Info("Earned {} gold, {} aether and {} experience", earned.Gold(), earned.Aether(), earned.Experience());
     } else if (const auto& hero = RunInventory::Instance()->CurrentPlayer) {
         _Report.Hero = hero->Character();
         _Report.Depth = SaveLoad::Data().CurrentDepth;
         _Report.Mode = NameOf(ModeOf(SaveLoad::Data()));
         _Report.Area = run.CurrentArea;
         _Report.Layer = run.CurrentLayer();
+        Log::Info("Goes on with {} of {} health", hero->CurrentHealth, hero->MaxHealth());
     }
     if (const auto* fight = dynamic_cast<const CombatEvent*>(_Event)) {
         _Report.Foe = LineUpOf(*fight);
+        Log::Info("Meets {}", _Report.Foe);
         ++_Report.Fights;
     }
 }
