@@ -120,7 +120,7 @@ Exits with 1 if any run was stuck or logged an error.
   --hero NAME      unlock and play this hero; "any" goes through them by seed
   --depth D        unlock and play depth 1 to 4, or "any", with a hero of the level recommended for it
   --mode M         standard, quickplay, draft, rush (from depth 3), idols, or "any"
-  --profile P      start each run from a fresh or a maxed profile
+  --profile P      start each run from a fresh, a seasoned (some ten runs old) or a maxed profile
   --data-dir DIR   play on the profile in DIR and keep it there [a fresh one each run]
   --phone          act as a phone: touch, and no hovering
   --monkey         mix in random presses, drags and keys, and quit and continue

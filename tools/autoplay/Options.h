@@ -11,7 +11,7 @@
 
 namespace Vesk::Autoplay {
 
-NAMED_ENUM(ProfileKind, Fresh, Maxed);
+NAMED_ENUM(ProfileKind, Fresh, Seasoned, Maxed);
 NAMED_ENUM(RunMode, Standard, Quickplay, Draft, Rush, Idols);
 
 

@@ -17,6 +17,18 @@ namespace {
 constexpr std::array<int, DeepestDepth> RecommendedLevels{1, 3, 7, 10};
 constexpr int PocketMoney = 20'000;
 
+// Heroes of middling level, both ways through the first two levels open, and the first of each upgrade of the forge.
+void Season(SaveData& profile) {
+    constexpr int Level = 5;
+    const int experience = ProgressionSettings::Instance()->CharacterExpRequirements.at(Level - 1);
+    for (SavedCharacter& hero : profile.SavedCharacters) hero.TotalExperience = experience;
+    profile.DefeatedAreas |= AreaType::MushroomForest;
+    profile.CompletedAdventures = {AdventureType::RampartsUnlock, AdventureType::ValleyUnlock};
+    std::ranges::fill(profile.ForgeUpgrades, 1);
+    profile.CompletedTutorials = MembersOf<TutorialType>();
+    profile.HasFinishedFirstRun = true;
+}
+
 void MaxOut(SaveData& profile) {
     DeveloperSwitches{.MaxHeroes = true, .UnlockHeroes = true, .UnlockAllCards = true, .CompleteAdventures = true}
         .Apply();
@@ -62,6 +74,7 @@ void PrepareProfile(std::optional<ProfileKind> kind, const RunPlan& plan) {
         catalogue.CreateFirstDecks();
         catalogue.RefreshUnlocked();
     }
+    if (kind == ProfileKind::Seasoned) Season(SaveLoad::Data());
     if (kind == ProfileKind::Maxed) MaxOut(SaveLoad::Data());
     UnlockPlan(SaveLoad::Data(), plan);
     // Every new profile meets the same bosses and weathers first.

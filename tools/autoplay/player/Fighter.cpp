@@ -47,7 +47,7 @@ std::vector<std::pair<CardPtr, const Node*>> CardsAtHand() {
 bool Fighter::Move() {
     if (!IsCalm()) return false;
     if (Fight().CardDiscarder->IsActive()) return PickCard(Tactics());
-    if (Fight().PlayerTurn()) return PlayBestCard(Tactics()) || EndTurn();
+    if (Fight().PlayerTurn()) return UseHeroButton() || PlayBestCard(Tactics()) || EndTurn();
     const Node* button = Sight::AcknowledgeButton();
     return button && _Hands.Tap(*button);
 }
@@ -75,6 +75,12 @@ bool Fighter::PickCard(const Tactics& tactics) {
         best.Offer(&view->Node(), liking * std::max(0.0f, tactics.Consider(view->CurrentCard()).Worth));
     }
     return best.Choice && _Hands.Carry(*best.Choice, isOffer ? IntoTheHand : Sight::Battlefield);
+}
+
+bool Fighter::UseHeroButton() {
+    const PlayerEntity& hero = *Fight().Player;
+    if (std::ssize(hero.Hand) >= hero.MaxHandSize()) return false; // either one brings a card
+    return _Hands.Tap("CreateAstral") || _Hands.Tap("Supercharge");
 }
 
 bool Fighter::PlayBestCard(const Tactics& tactics) {

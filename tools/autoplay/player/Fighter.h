@@ -18,6 +18,7 @@ public:
 private:
     bool IsCalm();
     bool PickCard(const Tactics& tactics);
+    bool UseHeroButton();
     bool PlayBestCard(const Tactics& tactics);
     bool EndTurn();
 
