@@ -128,7 +128,9 @@ struct Preview {
 void LetGoOf(Ref<UIDraggableCard> view) {
     if (!view || !view->CurrentCard()) return;
     for (const CardEffect& effect : view->CurrentCard()->Effects()) effect.SetAffectedEntity(nullptr);
-    if (view->IsActivated) view->RefreshGlow();
+    if (!view->IsActivated) return;
+    view->RefreshGlow();
+    if (!view->IsFading()) view->RefreshDescription(/*highlightUpgrade=*/false); // its numbers were for that target
 }
 
 } // namespace

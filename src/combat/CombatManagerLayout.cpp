@@ -84,11 +84,11 @@ void CombatManager::BuildLayout() {
     BuildItems();
 
     CardDiscarder = Make<UICardDiscarder>(*this);
+    TargetingArrow = Make<UITargetingArrow>(*this); // it comes out from behind the aimed card
     Make<CardDragger>(*this).Z(HandDepth);
     _CreatedCards = Make<UICreatedCards>(*this);
     WeatherPseudoEntity = Make<Vesk::WeatherPseudoEntity>(*this).Z(HandDepth);
     ShrinePseudoEntity = Make<Vesk::ShrinePseudoEntity>(*this).Z(HandDepth);
-    TargetingArrow = Make<UITargetingArrow>(*this);
 
     BuildMessages();
     StartParked(*this);

@@ -74,6 +74,8 @@ public:
     Vesk::CardType CardType() const { return Data()->CardType; }
     CardModifiers Modifiers() const { return Data()->Modifiers; }
     bool Has(CardModifiers flag) const { return Data()->Has(flag); }
+    bool HasLine(EffectMode mode) const { return std::ranges::count(Effects(), mode, &CardEffect::Mode) > 0; }
+    bool HasLine(EffectModifiers kind) const { return std::ranges::count(Effects(), kind, &CardEffect::Modifiers) > 0; }
     std::vector<CardEffect>& Effects() const { return Data()->Effects; }
 
     // A card without an owner that is shown in the hand during a fight adopts the hero.

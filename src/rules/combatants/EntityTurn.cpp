@@ -150,9 +150,7 @@ Routine AskForDiscards(EntityPtr hero) {
 
 // ---- The end of a turn
 
-bool ActsAtEndOfTurn(const Card& card) {
-    return std::ranges::count(card.Effects(), EffectModifiers::EndOfTurn, &CardEffect::Modifiers) > 0;
-}
+bool ActsAtEndOfTurn(const Card& card) { return card.HasLine(EffectModifiers::EndOfTurn); }
 
 // These trigger on the hero's card plays, so everyone's wear off as the hero's turn ends.
 bool FollowsHeroTurn(Status type) { return IsAnyOf(type, Status::Bleed, Status::ArcaneLeak, Status::Decay); }

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "support/FightTest.h"
 #include "ui/combat/cards/UICardDiscarder.h"
+#include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/combat/cards/UITargetingArrow.h"
 #include "ui/combat/combatants/UIEntitySpriteController.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
@@ -132,6 +133,30 @@ TEST_F(FightScreen, HoveringExplainsAMonsterWithoutHidingIt) {
         EXPECT_TRUE(Unicode::ContainsIgnoringCase(ShownText(panel->Node()), word)) << word;
         EXPECT_FALSE(panel->TextLayout().WorldBounds().Overlaps(view.WorldBounds())) << word;
     }
+}
+
+TEST_F(FightScreen, AMonstersTooltipWaitsToBeAskedForAndKeepsUp) {
+    StartFight({.Hand = {Lance}, .Monsters = {"moves = [{ mode = 'Damage' }, { mode = 'Shield', value = 3 }]"}});
+    const auto panel = Combat().EntityKeywords;
+    Play(0);
+    EXPECT_TRUE(panel->IsHidden) << "The card was dropped on the monster";
+
+    Hover(Vec2{0, 500});
+    Hover(Monster(0)->UIEntity->Node().WorldPoint(Center));
+    ASSERT_FALSE(panel->IsHidden);
+    Monster(0)->ApplyEffect(Status::Weak, 2, Hero());
+    Step(2);
+    EXPECT_THAT(ShownText(panel->Node()), HasSubstr("WEAK"));
+}
+
+TEST_F(FightScreen, ACardThatIsLeftAloneForgetsItsTargetsNumbers) {
+    StartFight({.Hand = {Slash}});
+    Monster(0)->ApplyEffect(Status::Plated, 2, Monster(0));
+    const auto rules = [this] { return ShownText(*CardAt(0)->UICard->Node().Find("Rules")); };
+    Hover(GripOf(CardAt(0)));
+    EXPECT_THAT(rules(), HasSubstr("<b>4</b>"));
+    Hover(Vec2{0, 500});
+    EXPECT_THAT(rules(), HasSubstr("<b>6</b>"));
 }
 
 TEST_F(FightScreen, TheAstralButtonWorksOnceATurnAndShowsTheComingStance) {

@@ -97,6 +97,8 @@ void UICombatBackgroundManager::DisplayBackgroundAtRandom() {
         for (const auto& layer : LayersOf(variant)) layer->SetActive(variant == _CurrentLayer);
     }
     for (const auto& layer : LayersOf(_CurrentLayer)) {
+        // Scenery that is there for the hero to stand on changes sides with the hero.
+        layer->Scale.X = CombatManager::Instance()->HasWeather(WeatherType::MirrorMist) ? -1 : 1;
         for (const auto& element : ElementsOf(*layer)) element->OnDisplayed();
         for (const auto& image : layer->GetAllInChildren<Image>(Search::IncludeInactive)) image->Color = WeatherTint();
     }

@@ -18,10 +18,6 @@ constexpr float FanDegrees = 35; // from one end of the hand's width to the othe
 constexpr float DropPerDegree = 2.5f;
 constexpr float FanTop = -25;
 
-bool HasLine(const Card& card, EffectModifiers modifier) {
-    return std::ranges::count(card.Effects(), modifier, &CardEffect::Modifiers) > 0;
-}
-
 Vec2 PlaceOf(const Node& pile, const UIDraggableCard& view) { return view.Node().Parent()->ToLocal(pile.Position()); }
 
 } // namespace
@@ -99,7 +95,7 @@ Ref<UIDraggableCard> CardDragger::DrawCard(const CardPtr& card, std::optional<Ve
     view->SetCurrentCard(card);
     view->CurrentIndex = _Cards.front()->CurrentIndex - 1; // it joins the fan on the left
 
-    if (playDrawnEffects && (card->Has(CardModifiers::PlayWhenDrawn) || HasLine(*card, EffectModifiers::WhenDrawn))) {
+    if (playDrawnEffects && (card->Has(CardModifiers::PlayWhenDrawn) || card->HasLine(EffectModifiers::WhenDrawn))) {
         StartRoutine(CombatManager::Instance()->PlayDrawnCard(card));
     }
     return view;
@@ -123,7 +119,7 @@ void CardDragger::DiscardFromHand(UIDraggableCard& view, bool triggerEffects) {
     const CardPtr card = view.CurrentCard();
     if (triggerEffects) TriggerDiscardEffects();
 
-    const bool playsItself = card->Has(CardModifiers::Recycled) || HasLine(*card, EffectModifiers::WhenDiscarded);
+    const bool playsItself = card->Has(CardModifiers::Recycled) || card->HasLine(EffectModifiers::WhenDiscarded);
     if (!triggerEffects || !playsItself) return DiscardCard(view, false);
 
     CombatManager::Instance()->PlayDiscardedCard(card);

@@ -42,8 +42,6 @@ void HideKeywords() {
     if (const auto panel = UIKeywordDescriptionPanel::Instance()) panel->Hide();
 }
 
-bool HasLine(const Card& card, EffectMode mode) { return std::ranges::count(card.Effects(), mode, &CardEffect::Mode); }
-
 // False when no line had a target.
 bool ForgetTargets(const Card& card) {
     const bool wasAimed =
@@ -262,7 +260,7 @@ void UIDraggableCard::TryToPlay() {
 
     const bool burnsUp = card->IsRemoved() || card->IsTemporary();
     WaitingForTransform =
-        HasLine(*card, EffectMode::TransformThisAndStay) || (!burnsUp && HasLine(*card, EffectMode::TransformThis));
+        card->HasLine(EffectMode::TransformThisAndStay) || (!burnsUp && card->HasLine(EffectMode::TransformThis));
     if (burnsUp) {
         PlayRemovedAnimation(true, true);
     } else {

@@ -101,6 +101,8 @@ float UIDraggableCard::GetZoomedInSize() const {
     }
 }
 
+float UIDraggableCard::GetCardSizeChangeSpeed() const { return IsPlayable() ? 8 : 5; }
+
 // A card is large while it is being read, and small while it is over the battlefield.
 void UIDraggableCard::UpdateScale() {
     const bool isReversed =
@@ -110,7 +112,7 @@ void UIDraggableCard::UpdateScale() {
     const float zoomed = std::max(SmallestZoom, GetZoomedInSize() - (Node().Scale.X - 1));
     const float target = grows ? std::max(scale, zoomed) : std::min(scale, 1.0f);
 
-    const float step = Time::FixedDelta * (IsPlayable() ? 8.0f : 5.0f);
+    const float step = Time::FixedDelta * GetCardSizeChangeSpeed();
     _Model->SetScale(SaveLoad::Data().GetIsHighPerformance() ? target : MoveTowards(scale, target, step));
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Vec2 AboveTheHand{0, 350};
 constexpr Vec2 RemovalScatter{100, 20};
-constexpr float PopScale = 1.5f;
+constexpr float PopUpSize = 1.5f;
 constexpr float SecondsBetweenPops = 2;
 constexpr float TransformSeconds = 0.5f;
 constexpr float TearVolume = 0.75f;
@@ -93,14 +93,14 @@ void UIDraggableCard::UpgradeForNow(bool& upgradeFlag) {
     if (_CurrentCard->Data()->NoUpgrade() || _CurrentCard->IsUpgraded()) return;
     upgradeFlag = true;
     _WasJustUpgraded = true;
-    _Model->SetScale(PopScale);
+    _Model->SetScale(PopUpSize);
     _Audio->PlayOneShot(AudioSettings::Instance()->CardCombatUpgradeCling);
     Refresh(true);
 }
 
 void UIDraggableCard::PlayPopAnimation() {
     if (_PopTimer > 0) return;
-    _Model->SetScale(PopScale);
+    _Model->SetScale(PopUpSize);
     _PopTimer = SecondsBetweenPops;
 }
 

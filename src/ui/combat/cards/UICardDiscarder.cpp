@@ -146,10 +146,14 @@ Routine UICardDiscarder::ActivateChoice(Views cardsToShow, EffectMode mode) {
         if (card->UICard) card->UICard->DarkenCard();
     }
 
-    std::erase(cardsToShow, nullptr); // the hand had no view left for these
-    for (; cardsToShow.size() > _DiscardFrames.size(); cardsToShow.pop_back()) cardsToShow.back()->SetCurrentCard({});
-    Open(int(cardsToShow.size()));
-    for (const auto& view : cardsToShow) AddCardToChoice(view);
+    co_await ShowChooseFrames(cardsToShow);
+}
+
+Routine UICardDiscarder::ShowChooseFrames(Views offers) {
+    std::erase(offers, nullptr); // the hand had no view left for these
+    for (; offers.size() > _DiscardFrames.size(); offers.pop_back()) offers.back()->SetCurrentCard({});
+    Open(int(offers.size()));
+    for (const auto& view : offers) AddCardToChoice(view);
 
     co_await WaitUntil([this] { return _DiscardedCards.empty() || !CombatManager::Instance()->IsInCombat; },
                        PollSeconds);

@@ -53,6 +53,7 @@ private:
     void Open(int frames);
     void ShowFrames(int count);
     Routine ShowDiscardFrames(int count);
+    Routine ShowChooseFrames(Views offers);
     std::size_t TakeSlot(Ref<UIDraggableCard> view);
     void MoveToFrame(UIDraggableCard& view, std::size_t frame) const;
 

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/cards/Card.h"
+#include "rules/cards/Situation.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
 #include "town/decks/UIDeckEditor.h"
@@ -51,7 +52,7 @@ Color UpgradedCostColor(const Card& card) {
 
 } // namespace
 
-CombatManager* UIDraggableCard::Fight() { return CombatManager::Exists() ? CombatManager::Instance().Get() : nullptr; }
+CombatManager* UIDraggableCard::Fight() { return Situation::Controller(); }
 
 bool UIDraggableCard::IsPlayable() const { return IsAnyOf(_CardMode, PlayableCard, TrinketCard); }
 
@@ -254,14 +255,17 @@ void UIDraggableCard::RefreshButtons(EditorMode mode, bool canBeAdded) {
     _PlusAndMinusBox->SetActive(mode == DeckEditor && data.IncludeInDeckbuilding);
 }
 
-void UIDraggableCard::OnBoxTapped(bool isAddBox) {
+void UIDraggableCard::OnAddTapped() {
     if (_CardMode == DeckEditorCard) return UIDeckEditor::Instance()->AddRemoveCard(DeckEditorPosition);
-    UICardsDisplayer& browser = *GameplayCoordinator::Instance()->CardDisplayer;
-    if (isAddBox) {
-        browser.OnUpgradeCardTapped(this);
-    } else {
-        browser.OnRemoveCardTapped(this);
-    }
+    GameplayCoordinator::Instance()->CardDisplayer->OnUpgradeCardTapped(this);
 }
+
+void UIDraggableCard::OnRemoveTapped() {
+    if (_CardMode == DeckEditorCard) return UIDeckEditor::Instance()->AddRemoveCard(DeckEditorPosition);
+    GameplayCoordinator::Instance()->CardDisplayer->OnRemoveCardTapped(this);
+}
+
+void UIDraggableCard::OnAddCardTapped() { UIDeckEditor::Instance()->AddCard(DeckEditorPosition); }
+void UIDraggableCard::OnRemoveCardTapped() { UIDeckEditor::Instance()->RemoveCard(DeckEditorPosition); }
 
 } // namespace Vesk

@@ -133,7 +133,10 @@ private:
     void ResetModel();
     void SetDarkened(bool darkened);
     Sprite LoadArt() const;
-    void OnBoxTapped(bool isAddBox);
+    void OnAddTapped();
+    void OnRemoveTapped();
+    void OnAddCardTapped();
+    void OnRemoveCardTapped();
 
     // UIDraggableCardLayout.cpp
     void BuildFront(Engine::Node& body);
@@ -145,6 +148,7 @@ private:
     void GlideModel();
     void GlideView();
     bool InvitesDiscard() const;
+    float GetCardSizeChangeSpeed() const;
     void UpdateScale();
     void SettleModel();
     void ExplainOnArrival(Vec2 distanceLeft);

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/base/CosmeticRandom.h"
 #include "engine/ui/ParticleSystem.h"
-#include "town/decks/UIDeckEditor.h"
 #include "ui/combat/cards/UICardBack.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/toolkit/Theme.h"
@@ -87,21 +86,21 @@ void UIDraggableCard::BuildFront(Engine::Node& body) {
 void UIDraggableCard::BuildButtons() {
     constexpr float Height = ButtonsHeight - Spacing::Tight;
     auto row = Box(*this, "Buttons").Size(190, Height).Anchor(Bottom, 0, -ButtonsHeight).Z(1);
-    _AddBox = MainButton(row, "Editor/Editor_Add", [this] { OnBoxTapped(true); }).Named("AddBox").Fill().Inactive();
+    _AddBox = MainButton(row, "Editor/Editor_Add", [this] { OnAddTapped(); }).Named("AddBox").Fill().Inactive();
     _RemoveBox =
-        DangerButton(row, "Editor/Editor_Remove", [this] { OnBoxTapped(false); }).Named("RemoveBox").Fill().Inactive();
+        DangerButton(row, "Editor/Editor_Remove", [this] { OnRemoveTapped(); }).Named("RemoveBox").Fill().Inactive();
 
     auto counter = Pill(row).Named("PlusAndMinusBox").Fill().Inactive();
     _PlusAndMinusBox = counter;
     _PlusAndMinusText = Number(counter, 28).Size(80, Height);
-    const auto stepper = [&](const char* name, const char* sign, Vec2 side, void (UIDeckEditor::*step)(int)) {
-        auto button = Button(counter, {}, [this, step] { (*UIDeckEditor::Instance().*step)(DeckEditorPosition); });
+    const auto stepper = [&](const char* name, const char* sign, Vec2 side, Action step) {
+        auto button = Button(counter, {}, std::move(step));
         button.Named(name).Size(58, Height).Anchor(side)->Label->Style = TextStyles::Number;
         Self(button->Label).Fill();
         button->Label->SetText(sign);
     };
-    stepper("Minus", "−", Left, &UIDeckEditor::RemoveCard);
-    stepper("Plus", "+", Right, &UIDeckEditor::AddCard);
+    stepper("Minus", "−", Left, [this] { OnRemoveCardTapped(); });
+    stepper("Plus", "+", Right, [this] { OnAddCardTapped(); });
 }
 
 void UIDraggableCard::DefineClips(Ref<Engine::Node> body) {

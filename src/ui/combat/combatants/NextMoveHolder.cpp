@@ -7,6 +7,7 @@
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
 #include "ui/toolkit/effects/Motions.h"
+#include "ui/toolkit/touch/NativeTouchReader.h"
 
 namespace Vesk {
 namespace {
@@ -19,7 +20,8 @@ constexpr float RoomForRow = 236;
 } // namespace
 
 void NextMoveHolder::BuildLayout() {
-    Self(*this).Height(IconSize).Row(2).FitWidth().With<Hover>(4.0f, 2.0f, 0.2f);
+    Self(*this).Height(IconSize).Row(Spacing::Tight).FitWidth().With<Hover>(4.0f, 2.0f, 0.2f);
+    _Plate = Pill(*this).Named("Plate").Fill({.Left = -20, .Right = -20}).OutsideLayout().Alpha(0.9f);
 
     _NextMoveSpecialIcon =
         AddHoverTarget("Marker", [this] { _Owner->ExplainStatus(_Owner->Entity->GetEffect(_Marker)); });
@@ -28,7 +30,7 @@ void NextMoveHolder::BuildLayout() {
 
     for (int i = 0; i < UIEntity::IntentSlots; ++i) {
         Slot& slot = _Slots[i];
-        slot.Button = AddHoverTarget(fmt::format("Intent{}", i), [this, i] { Explain(i); });
+        slot.Button = AddHoverTarget(fmt::format("Intent{}", i), [this, i] { HandleNextMoveHoverEnter(i); });
         Self(slot.Button).Height(IconSize).Row().FitWidth();
         slot.Icon = Picture(slot.Button).Size(IconSize);
         slot.ScalingIcon = Picture(slot.Icon).Size(34).Anchor(BottomRight);
@@ -40,7 +42,9 @@ void NextMoveHolder::BuildLayout() {
 Ref<NativeTouchButton> NextMoveHolder::AddHoverTarget(std::string name, Action explain) {
     const auto button = Make<NativeTouchButton>(*this).Named(std::move(name));
     button->Silent = true;
-    button->OnHoverEnterEvent.Add(std::move(explain));
+    button->OnHoverEnterEvent.Add([explain = std::move(explain)] {
+        if (!NativeTouchReader::Instance()->HasJustLetGo()) explain();
+    });
     button->OnHoverExitEvent.Add([] { CombatManager::Instance()->AppliedEffectKeywords->Hide(); });
     return button;
 }
@@ -56,6 +60,7 @@ void NextMoveHolder::Show(const std::vector<Intent>& intents, bool withMarker) {
         _Slots[i].Button->SetActive(isUsed && (intent.Kind != NextMove::Nothing || (i == 0 && !hasSecondIcon)));
         if (isUsed) Draw(_Slots[i], intent);
     }
+    _Plate->SetActive(!intents.empty());
     _NextMoveSpecialIcon->SetActive(withMarker);
     if (withMarker) _NextMoveSpecialIcon->Picture->Sprite = AppliedEffectSettings::GetData(_Marker).Sprite;
     if (intents.empty()) return;
@@ -79,7 +84,7 @@ void NextMoveHolder::Draw(Slot& slot, const Intent& intent) {
     slot.Value->SetActive(!intent.Value.empty());
 }
 
-void NextMoveHolder::Explain(int index) const {
+void NextMoveHolder::HandleNextMoveHoverEnter(int index) const {
     const auto& panel = CombatManager::Instance()->AppliedEffectKeywords;
     panel->RefreshNextEnemyAction(NextMoves[index], NextMoveEffects[index], index);
     _Owner->PlaceTooltip(*panel);

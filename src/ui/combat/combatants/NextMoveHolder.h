@@ -16,6 +16,9 @@ public:
     // No intents leave the row empty.
     void Show(const std::vector<Intent>& intents, bool withMarker);
 
+    // A plate behind the row keeps it readable in front of a figure.
+    void SetBacked(bool isBacked) { _Plate->Drawn = isBacked; }
+
     std::array<NextMove, UIEntity::IntentSlots> NextMoves{};
     std::array<AppliedEffectType, UIEntity::IntentSlots> NextMoveEffects{};
 
@@ -32,12 +35,13 @@ private:
 
     Ref<NativeTouchButton> AddHoverTarget(std::string name, Action explain);
     void Draw(Slot& slot, const Intent& intent);
-    void Explain(int index) const;
+    void HandleNextMoveHoverEnter(int index) const;
 
     Ref<UIEntity> _Owner;
     AppliedEffectType _Marker;
     std::array<Slot, UIEntity::IntentSlots> _Slots;
     Wired<NativeTouchButton> _NextMoveSpecialIcon;
+    Wired<Engine::Node> _Plate;
 };
 
 } // namespace Vesk

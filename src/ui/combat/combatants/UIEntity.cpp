@@ -4,6 +4,7 @@
 #include "combat/CombatManager.h"
 #include "engine/animation/Clip.h"
 #include "rules/battlefield/BattlefieldPositions.h"
+#include "rules/cards/Situation.h"
 #include "rules/combatants/EnemyStatBlock.h"
 #include "rules/combatants/Entity.h"
 #include "rules/combatants/PlayerStatBlock.h"
@@ -21,9 +22,7 @@ namespace {
 constexpr float GlidePerFrame = 0.05f;
 constexpr float WideIceScale = 1.75f;
 
-bool IsBlinded() {
-    return CombatManager::Exists() && CombatManager::Instance()->HasWeather(WeatherType::BlindingClouds);
-}
+bool IsBlinded() { return Situation::HasWeather(WeatherType::BlindingClouds); }
 
 } // namespace
 
@@ -45,7 +44,7 @@ void UIEntity::Initialize(EntityPtr entity, bool initializeEntity, bool upgradeC
     ResetNumbers();
     ResetAppliedEffectIcons();
     ShowSprite(positionIndex);
-    PlaceIntents();
+    FitToFigure();
     CheckAlternateArt();
     RefreshAppliedEffectIcons();
     RefreshSupercharged();
@@ -144,11 +143,12 @@ const std::array<AppliedEffectType, UIEntity::IntentSlots>& UIEntity::NextMoveEf
 void UIEntity::RefreshNextMove() {
     RefreshNextMove(false, false);
     RefreshNextMove(true, false);
+    RefreshKeywords();
 }
 
 void UIEntity::RefreshNextMove(bool opportunist, bool forceOpportunist) {
     if (!Entity || !IsActive() || Entity->IsHero()) return;
-    PlaceIntents();
+    FitToFigure();
     NextMoveHolder& row = opportunist ? *_OpportunityMoveHolder : *_NextMoveHolder;
 
     if (opportunist) {
@@ -234,14 +234,21 @@ void UIEntity::SetBerserkStatus(bool berserk) {
 
 // ---- Tooltips
 
+void UIEntity::OnEntityTapped() {
+    const auto& panel = CombatManager::Instance()->EntityKeywords;
+    if (panel->CurrentEntity == Entity && panel->HasNextPage()) return panel->NextPage();
+    ShowKeywords();
+}
+
 void UIEntity::ShowKeywords() {
-    const Ref<UIKeywordDescriptionPanel> panel = CombatManager::Instance()->EntityKeywords;
-    if (panel->CurrentEntity == Entity && panel->HasNextPage()) {
-        panel->NextPage();
-    } else {
-        panel->Refresh(Entity);
-    }
+    const auto& panel = CombatManager::Instance()->EntityKeywords;
+    panel->Refresh(Entity);
     PlaceTooltip(*panel);
+}
+
+// An open tooltip must not go on explaining last turn's intents and statuses.
+void UIEntity::RefreshKeywords() {
+    if (Entity && CombatManager::Instance()->EntityKeywords->CurrentEntity == Entity) ShowKeywords();
 }
 
 void UIEntity::HideKeywords() {

@@ -93,6 +93,7 @@ public:
     void HandleCreateAstral();
 
     // Tooltips.
+    void OnEntityTapped();
     void ShowKeywords();
     void HideKeywords();
     void ExplainStatus(const AppliedEffect& effect) const;
@@ -114,13 +115,14 @@ private:
     void BuildHeroButtons();
     void DefineClips();
     void FitToCombatant();
-    void PlaceIntents();
+    void FitToFigure();
 
     void BindBars();
     void ShowSprite(int positionIndex);
     void TakeRestPose();
     void PlayClip(std::string_view name);
     void RefreshSelected();
+    void RefreshKeywords();
     bool IsLarge() const;
     float Facing() const;
     std::array<Ref<UIHealthBar>, 3> StatusBars() const { return {_ArcaneBar, _FrostBar, _ShockBar}; }

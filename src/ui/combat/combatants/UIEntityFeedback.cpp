@@ -194,6 +194,7 @@ void UIEntity::RebuildIconRow() {
         _DisplayedEffects[effect.EffectType()]->SetValue(effect);
     }
     SizeIconRow();
+    RefreshKeywords();
 }
 
 void UIEntity::SizeIconRow() {

@@ -11,6 +11,7 @@
 #include "ui/combat/combatants/UIEntitySpriteController.h"
 #include "ui/combat/combatants/UIHealthBar.h"
 #include "ui/toolkit/Theme.h"
+#include "ui/toolkit/touch/NativeTouchReader.h"
 
 namespace Vesk {
 namespace {
@@ -26,13 +27,17 @@ constexpr Vec2 WideFrame{540, 560}; // for two places; each further one widens i
 constexpr float TallFrameHeight = 1000;
 constexpr float TallFrameDepth = 400;
 constexpr float LowestIntents = 150;
-constexpr float HighestIntents = 480;
+constexpr float HighestIntents = 525;
+constexpr float IntentsY = 44;
+constexpr float IntentRowStep = 72;
+
+constexpr float IceHeight = 300;
 
 constexpr Vec2 HealthBarSize{200, 30};
 constexpr float LargeBarBonus = 50;
 constexpr float HealthBarY = -32;
 constexpr float StatusBarsY = -58;
-constexpr float StatusBarStep = 22;
+constexpr float StatusBarStep = 21;
 constexpr float IconsY = -56;
 
 constexpr int NumberCount = 12;
@@ -66,9 +71,10 @@ void UIEntity::BuildLayout() {
     }
 
     _Intents = Point(_Readouts, "Intents").Z(1);
-    _NextMoveHolder = Make<NextMoveHolder>(_Intents, this, AppliedEffectType::Frenzy).Named("NextMove").At(0, 44);
+    _Intents->SetActive(!_IsPlayer);
+    _NextMoveHolder = Make<NextMoveHolder>(_Intents, this, AppliedEffectType::Frenzy).Named("NextMove").At(0, IntentsY);
     _OpportunityMoveHolder =
-        Make<NextMoveHolder>(_Intents, this, AppliedEffectType::Opportunist).Named("OpportunityMove").At(0, 112);
+        Make<NextMoveHolder>(_Intents, this, AppliedEffectType::Opportunist).Named("OpportunityMove");
     if (_IsPlayer) BuildHeroButtons();
 
     const auto numbers = Point(ground, "Numbers", 0, 110);
@@ -85,8 +91,11 @@ void UIEntity::BuildModel() {
     ice->Define("Freeze", 0.3f).ScaleY(ice, {{0, 0}, {0.3f, 1, Ease::Overshoot}});
     ice->PlaysOnEnable = true;
 
-    _NTButton = Make<NativeTouchButton>(*_Model->Parent(), [this] { ShowKeywords(); }).Named("Figure").Pivot(Bottom);
-    _NTButton->OnHoverEnterEvent.Add([this] { ShowKeywords(); });
+    _NTButton = Make<NativeTouchButton>(*_Model->Parent(), [this] { OnEntityTapped(); }).Named("Figure").Pivot(Bottom);
+    _NTButton->OnHoverEnterEvent.Add([this] {
+        // Whoever drops a card here wants to see it land.
+        if (!Utils::IsMobile() && !NativeTouchReader::Instance()->HasJustLetGo()) ShowKeywords();
+    });
     _NTButton->OnHoverExitEvent.Add([this] {
         if (!Utils::IsMobile()) HideKeywords(); // a finger leaves as soon as it has tapped
     });
@@ -96,7 +105,7 @@ void UIEntity::BuildBars() {
     _HealthBar =
         Make<UIHealthBar>(_Readouts, HealthBarMode::Health).Named("Health").Size(HealthBarSize).At(0, HealthBarY);
     const auto statusBar = [this](HealthBarMode mode, const char* name) {
-        return Make<UIHealthBar>(_Readouts, mode).Named(name).Size(170, 20);
+        return Make<UIHealthBar>(_Readouts, mode).Named(name).Size(156, 20).At(12, 0);
     };
     _ArcaneBar = statusBar(HealthBarMode::Arcane, "Arcane");
     _FrostBar = statusBar(HealthBarMode::Frost, "Frost");
@@ -168,11 +177,17 @@ void UIEntity::FitToCombatant() {
     _HealthBar->Node().SizeDelta.X = HealthBarSize.X + (IsLarge() || _IsPlayer ? LargeBarBonus : 0);
 }
 
-void UIEntity::PlaceIntents() {
+void UIEntity::FitToFigure() {
     const auto sprite = SpriteController();
-    const float top =
-        std::clamp(sprite->Node().AnchoredPosition.Y + sprite->FigureSize().Y, LowestIntents, HighestIntents);
+    const float height = sprite->Node().AnchoredPosition.Y + sprite->FigureSize().Y;
+    const float top = std::clamp(height, LowestIntents, HighestIntents);
     _Intents->AnchoredPosition.Y = top;
+    _NextMoveHolder->SetBacked(height > top);
+    // Where the screen ends above the first row, the second hangs below it.
+    const bool hangsBelow = top + IntentRowStep > HighestIntents;
+    _OpportunityMoveHolder->Node().AnchoredPosition.Y = IntentsY + (hangsBelow ? -IntentRowStep : IntentRowStep);
+    _OpportunityMoveHolder->SetBacked(hangsBelow);
+    _FreezingAnimation->Scale.Y = (top + Spacing::Normal) / IceHeight;
     _NTButton->Node().SizeDelta = {Node().SizeDelta.X, top};
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/RunInventory.h"
+#include "rules/cards/Situation.h"
 #include "rules/combatants/Entity.h"
 #include "rules/combatants/EntityStatBlock.h"
 #include "run/GameplayCoordinator.h"
@@ -45,7 +46,7 @@ void UIHealthBar::SetEntity(EntityPtr entity) {
 }
 
 void UIHealthBar::PlaceTriggerMarker() {
-    const auto ratio = _Entity ? FirstTriggerRatio(*_Entity->Stats) : std::nullopt;
+    const auto ratio = _Entity && !_Entity->IsHero() ? FirstTriggerRatio(*_Entity->Stats) : std::nullopt;
     _CurrentHealthRatioTrigger = ratio.value_or(-1);
     _SpecialEventIndicator->SetActive(ratio.has_value());
     _SpecialEventIndicator->AnchoredPosition.X =
@@ -149,7 +150,7 @@ void UIHealthBar::Update() {
     Glide();
     if (_Mode == Mode::Energy) FollowEnergy();
     if (!_Entity) return;
-    if (CombatManager::Exists() && CombatManager::Instance()->IsInCombat) FollowFight();
+    if (Situation::Fight()) FollowFight();
     if (_Mode != Mode::Health) return;
 
     SetCurrentValue(_Entity->CurrentHealth, false);

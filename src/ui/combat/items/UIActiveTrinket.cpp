@@ -46,7 +46,8 @@ void UIActiveTrinket::OnDrag(Vec2 position) { _DraggableCard->OnDrag(position); 
 void UIActiveTrinket::OnEndDrag(Vec2 position) {
     if (Utils::IsMobile()) OnPointerExit(position);
     _DraggableCard->OnEndDrag(position);
-    if (_DraggableCard->IsFading()) Spend();
+    if (_DraggableCard->IsFading()) return Spend();
+    OnPointerExit(position); // a card that was not played goes back in
 }
 
 void UIActiveTrinket::Spend() {

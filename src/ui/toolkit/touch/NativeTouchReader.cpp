@@ -60,7 +60,8 @@ void NativeTouchReader::UpdateTouches(TouchPhase touchPhase) {
     // Also when a target throws, so that no press is left hanging.
     const OnExit notePress([&] {
         if (touchPhase == TouchPhase::Began) _IsDown = true;
-        if (!EndsPress(touchPhase)) return;
+        _HasJustLetGo = EndsPress(touchPhase);
+        if (!_HasJustLetGo) return;
         _IsDown = false;
         _CurrentButton = PointerButton::Left;
     });

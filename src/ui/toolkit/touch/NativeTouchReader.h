@@ -22,6 +22,8 @@ public:
     /// One step, at NativeTouchPosition.
     void UpdateTouches(TouchPhase touchPhase);
     bool IsDown() const { return _IsDown; }
+    /// True during the step after a press has ended: the pointer was carried to what it enters now, not pointed at it.
+    bool HasJustLetGo() const { return _HasJustLetGo; }
     /// Whether a press at that screen point would reach the element.
     bool Reaches(const INativeTouch& element, Vec2 position) const;
 
@@ -41,6 +43,7 @@ private:
     void ReadMouse();
 
     bool _IsDown = false;
+    bool _HasJustLetGo = false;
     Ref<INativeTouch> _CurrentTouch;
     Ref<INativeTouch> _CurrentPassiveTouch;
     PointerButton _CurrentButton = PointerButton::Left;

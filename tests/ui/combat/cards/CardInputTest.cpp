@@ -32,6 +32,7 @@ TEST_F(CardInput, ATrinketsCardIsNoPick) {
     RunFor(1);
     EXPECT_EQ(Combat().CardDiscarder->CardsLeftToDiscard(), 1);
     EXPECT_EQ(Combat().ActiveTrinketsCount, 1);
+    EXPECT_FALSE(Combat().TrinketHolder->GetInChildren<UIActiveTrinket>()->Card()->UICard) << "The card went back in";
     EXPECT_THAT(Hero()->DiscardPile, IsEmpty());
 }
 
