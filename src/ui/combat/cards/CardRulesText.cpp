@@ -8,7 +8,7 @@
 #include "core/settings/UISettings.h"
 #include "rewards/RunInventory.h"
 #include "rules/cards/Card.h"
-#include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 
 namespace Vesk {
@@ -69,7 +69,7 @@ std::string RiderLine(const CardPtr& card, const EntityPtr& hero, Hit hit) {
     const int spellFrost = ifRepeats(riders.OnSpell(SpellsApplyFrost, 1));
     const int spellShock = ifRepeats(riders.OnSpell(SpellsApplyShock, 1));
     const int spellPoison = ifRepeats(riders.OnSpell(SpellsApplyPoison));
-    const bool storms = !repeats && Situation::HasWeather(WeatherType::WildStorm);
+    const bool storms = !repeats && Arena::HasWeather(WeatherType::WildStorm);
 
     const std::string bonuses[] = {
         Bonus("GainShield", hero->GetAttributeValue(GainShieldWhenDealingDamage), times),
@@ -116,7 +116,7 @@ void AddHeroLines(std::string& text, const CardPtr& card, const EntityPtr& hero)
         if (const auto hit = MainHit(card, hero)) AddLine(text, RiderLine(card, hero, *hit));
     }
     const int shieldPerExcess = hero->GetAttributeValue(ExcessHealingShieldBonus);
-    if (shieldPerExcess > 0 && Situation::Fight()) {
+    if (shieldPerExcess > 0 && Arena::Fight()) {
         AddLine(text, Bonus("GainShield", shieldPerExcess * ExcessHealing(card, hero)));
     }
 }

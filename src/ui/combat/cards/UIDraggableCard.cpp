@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/cards/Card.h"
-#include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
 #include "town/decks/UIDeckEditor.h"
@@ -52,7 +52,7 @@ Color UpgradedCostColor(const Card& card) {
 
 } // namespace
 
-CombatManager* UIDraggableCard::Fight() { return Situation::Controller(); }
+CombatManager* UIDraggableCard::Fight() { return Arena::Controller(); }
 
 bool UIDraggableCard::IsPlayable() const { return IsAnyOf(_CardMode, PlayableCard, TrinketCard); }
 

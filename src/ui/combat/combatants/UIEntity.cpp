@@ -4,7 +4,7 @@
 #include "combat/CombatManager.h"
 #include "engine/animation/Clip.h"
 #include "rules/battlefield/BattlefieldPositions.h"
-#include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EnemyStatBlock.h"
 #include "rules/combatants/Entity.h"
 #include "rules/combatants/PlayerStatBlock.h"
@@ -22,7 +22,7 @@ namespace {
 constexpr float GlidePerFrame = 0.05f;
 constexpr float WideIceScale = 1.75f;
 
-bool IsBlinded() { return Situation::HasWeather(WeatherType::BlindingClouds); }
+bool IsBlinded() { return Arena::HasWeather(WeatherType::BlindingClouds); }
 
 } // namespace
 

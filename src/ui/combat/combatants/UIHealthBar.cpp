@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rewards/RunInventory.h"
-#include "rules/cards/Situation.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/Entity.h"
 #include "rules/combatants/EntityStatBlock.h"
 #include "run/GameplayCoordinator.h"
@@ -150,7 +150,7 @@ void UIHealthBar::Update() {
     Glide();
     if (_Mode == Mode::Energy) FollowEnergy();
     if (!_Entity) return;
-    if (Situation::Fight()) FollowFight();
+    if (Arena::Fight()) FollowFight();
     if (_Mode != Mode::Health) return;
 
     SetCurrentValue(_Entity->CurrentHealth, false);
