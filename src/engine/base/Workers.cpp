@@ -13,8 +13,9 @@ Workers::~Workers() {
 }
 
 void Workers::Queue(std::packaged_task<void()> task) {
-    const std::lock_guard lock(_Lock);
+    std::unique_lock lock(_Lock);
     _Waiting.push_back(std::move(task));
+    lock.unlock();
     _Changed.notify_one();
 }
 

@@ -15,15 +15,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::size_t MemoryBudget = 128 << 20;
+/// With the shared texture, and a backdrop that has only just arrived, this keeps the textures under 200 MB.
+constexpr std::size_t MemoryBudget = 88 << 20;
 constexpr long FramesUntilUnused = 300;
 constexpr float SizesPerDoubling = 2;
 /// In steps of size: a picture is rather stretched a hair than loaded a whole step larger.
 constexpr float StretchTolerance = 0.15f;
 constexpr int LargestSide = 4094;
 constexpr int WorkerCount = 3;
-/// Changing the look of anything larger would stall the frame.
-constexpr std::size_t MostBytesFilteredAtOnce = 256 << 10;
+constexpr std::size_t MostBytesOfSmallPicture = 256 << 10;
 
 /// A picture that a worker may still be making.
 struct Awaited {
@@ -40,6 +40,8 @@ struct Rendition {
     int Width = 0;
     long LastDrawn = 0;
     Awaited Plain, Grey, Silhouette;
+
+    std::array<const Awaited*, 3> Looks() const { return {&Plain, &Grey, &Silhouette}; }
 };
 
 struct Shelved {
@@ -55,13 +57,17 @@ Clock::time_point deadline;
 long frame = 0;
 /// Never less than what is held: pictures that are dropped come off it only at the next count.
 std::size_t bytesHeld = 0;
+bool hasGrown = false;
 std::optional<Workers> workers;
 
 template <class Work>
-std::future<Picture> MakeAside(Work work) {
+auto DoAside(Work work) {
     if (!workers) workers.emplace(WorkerCount);
     return workers->Begin(std::move(work));
 }
+
+/// Work on such a picture would stall the frame.
+bool IsLarge(const Picture& picture) { return picture.Bytes() > MostBytesOfSmallPicture; }
 
 /// Only what has no stand-in is worth a part of the frame.
 void Await(const Awaited& picture, bool hasStandIn) {
@@ -74,6 +80,7 @@ void Await(const Awaited& picture, bool hasStandIn) {
 
 void Keep(Awaited& place, Picture picture) {
     bytesHeld += picture.Bytes();
+    hasGrown = true;
     place.Made = std::move(picture);
 }
 
@@ -94,7 +101,7 @@ Rendition& Request(Shelved& shelved, Sprite sprite, int width) {
     const auto found = std::ranges::find(shelved.Renditions, width, &Rendition::Width);
     if (found != shelved.Renditions.end()) return *found;
     const auto file = AssetFolders::Built() / "art" / (sprite.Path() + ".png");
-    return shelved.Renditions.emplace_back(width, frame, Awaited{MakeAside([=] { return Load(file, width); })});
+    return shelved.Renditions.emplace_back(width, frame, Awaited{DoAside([=] { return Load(file, width); })});
 }
 
 void Receive(Shelved& shelved, Rendition& rendition) {
@@ -133,12 +140,11 @@ Picture* WithLook(Rendition& rendition, Look look) {
     if (changed.Made) return &*changed.Made;
 
     const auto filter = look == Look::Grey ? Greyed : Whitened;
-    if (plain.Bytes() <= MostBytesFilteredAtOnce) {
+    if (!IsLarge(plain)) {
         Keep(changed, Picture::Filtered(*plain.Pixels(), filter));
     } else {
         if (!changed.Making.valid())
-            changed.Making =
-                MakeAside([pixels = plain.Pixels(), filter] { return Picture::Filtered(*pixels, filter); });
+            changed.Making = DoAside([pixels = plain.Pixels(), filter] { return Picture::Filtered(*pixels, filter); });
         Await(changed, false);
         if (!changed.HasArrived()) return look == Look::Grey ? &plain : nullptr;
         Keep(changed, changed.Making.get());
@@ -146,17 +152,28 @@ Picture* WithLook(Rendition& rendition, Look look) {
     return &*changed.Made;
 }
 
+/// Giving a backdrop's memory back takes milliseconds, so a worker is the last to hold the pixels.
+void DropDrawnBefore(long oldestKept, Shelved& shelved) {
+    std::vector<std::shared_ptr<const Bitmap>> doomed;
+    shelved.Renditions.remove_if([&](const Rendition& old) {
+        if (old.LastDrawn >= oldestKept) return false;
+        for (const Awaited* picture : old.Looks()) {
+            if (picture->Made && IsLarge(*picture->Made)) doomed.push_back(picture->Made->Pixels());
+        }
+        return true;
+    });
+    if (!doomed.empty()) DoAside([doomed = std::move(doomed)]() mutable { doomed.clear(); });
+}
+
 void DropDrawnBefore(long oldestKept) {
-    for (auto& [entry, shelved] : sprites) {
-        shelved.Renditions.remove_if([=](const Rendition& old) { return old.LastDrawn < oldestKept; });
-    }
+    for (auto& [entry, shelved] : sprites) DropDrawnBefore(oldestKept, shelved);
 }
 
 void KeepToBudget() {
     std::map<long, std::size_t, std::greater<>> bytesByFrame;
     for (const auto& [entry, shelved] : sprites) {
         for (const Rendition& rendition : shelved.Renditions) {
-            for (const Awaited* picture : {&rendition.Plain, &rendition.Grey, &rendition.Silhouette}) {
+            for (const Awaited* picture : rendition.Looks()) {
                 if (picture->Made) bytesByFrame[rendition.LastDrawn] += picture->Made->Bytes();
             }
         }
@@ -190,7 +207,7 @@ Picture* Find(Sprite sprite, float pixelsPerUnit, Look look) {
 void SetPatience(std::optional<std::chrono::milliseconds> patience) { framePatience = patience; }
 
 void BeginFrame() {
-    if (bytesHeld > MemoryBudget) KeepToBudget();
+    if (std::exchange(hasGrown, false) && bytesHeld > MemoryBudget) KeepToBudget();
     ++frame;
     if (framePatience) deadline = Clock::now() + *framePatience;
 }
@@ -199,7 +216,7 @@ void Drop(Sprite sprite) {
     const auto found = sprites.find(sprite.Entry());
     if (found == sprites.end()) return;
     // Whatever was drawn just now would only blink and come back.
-    found->second.Renditions.remove_if([](const Rendition& old) { return old.LastDrawn < frame; });
+    DropDrawnBefore(frame, found->second);
 }
 
 void DropUnused() { DropDrawnBefore(frame - FramesUntilUnused); }
