@@ -4,12 +4,12 @@
 #include "engine/host/Application.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ParticleSystem.h"
 #include "support/GameTest.h"
 #include "ui/toolkit/Theme.h"
 #include "ui/toolkit/effects/Fades.h"
 #include "ui/toolkit/effects/ParticleEffects.h"
 #include "ui/toolkit/effects/TextVertexAlphaAppearEffect.h"
-#include "engine/ui/ParticleSystem.h"
 
 using namespace Vesk;
 using testing::HasSubstr;
@@ -102,6 +102,19 @@ TEST_F(ToolkitTest, OnlyAShortPressThatStaysOnAButtonClicks) {
     button->OnClick.Add([button] { button.Node().Destroy(); });
     EXPECT_EQ(ClickAt({}), "click");
     EXPECT_EQ(ClickAt({}), "");
+}
+
+TEST_F(ToolkitTest, OnAPhoneATappedTooltipStaysUntilTheNextTap) {
+    ActAsPhone();
+    auto button = Button(World::SceneRoot(), "").Named("Help");
+    button->OnClick.Add([button] { button->HandleToggleTooltip(); });
+    Tooltip(button)->SetTexts("", "A hint");
+    Step();
+    Click("Help");
+    Step(3);
+    EXPECT_TRUE(button->HoverTooltip->IsActive());
+    Click(Vec2{600, 400});
+    EXPECT_FALSE(button->HoverTooltip->IsActive());
 }
 
 TEST_F(ToolkitTest, ControlsThatCannotBeUsedIgnorePressesAndLetGoOfTheirTooltip) {
@@ -254,9 +267,11 @@ TEST_F(ToolkitTest, EveryPieceHasItsPictureAndFitsItsWords) {
     Hover(*hovered);
     RunFor(0.4f);
     Screenshot("theme");
-    for (const auto& image : World::FindAll<Image>()) EXPECT_TRUE(image->Sprite || image->Solid) << image->Node().Path();
+    for (const auto& image : World::FindAll<Image>())
+        EXPECT_TRUE(image->Sprite || image->Solid) << image->Node().Path();
     for (const auto& text : World::FindAll<Text>()) {
-        if (text != typed->Display && text->IsActiveInHierarchy()) EXPECT_FALSE(text->Overflows()) << text->Node().Path();
+        if (text != typed->Display && text->IsActiveInHierarchy())
+            EXPECT_FALSE(text->Overflows()) << text->Node().Path();
     }
 }
 

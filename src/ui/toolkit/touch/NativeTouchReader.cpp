@@ -1,5 +1,6 @@
 #include "ui/toolkit/touch/NativeTouchReader.h"
 
+#include "core/Utils.h"
 #include "engine/scene/Screen.h"
 #include "ui/toolkit/Panels.h"
 
@@ -35,7 +36,8 @@ void NativeTouchReader::Update() {
         UpdateTouches(touches.front().Phase);
     } else if (Input::HasMouse() || _IsDown) {
         ReadMouse();
-    } else {
+    } else if (!Utils::IsMobile()) {
+        // The mouse has left. A lifted finger keeps its target, so that a tooltip that it opened stays to be read.
         SetTargets({});
     }
 }
