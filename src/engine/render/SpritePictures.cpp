@@ -16,7 +16,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// With the shared texture, and a backdrop that has only just arrived, this keeps the textures under 200 MB.
-constexpr std::size_t MemoryBudget = 88 << 20;
+constexpr std::size_t MemoryBudget = 80 << 20;
 constexpr long FramesUntilUnused = 300;
 constexpr float SizesPerDoubling = 2;
 /// In steps of size: a picture is rather stretched a hair than loaded a whole step larger.
