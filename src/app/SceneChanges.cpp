@@ -25,8 +25,6 @@ constexpr float CurtainSeconds = 0.75f;
 constexpr float CurtainStepSeconds = 0.05f;
 constexpr float CurtainHoldSeconds = 0.5f;
 constexpr float LoadPollSeconds = 0.25f;
-/// A load stops here until it is allowed in.
-constexpr float HeldProgress = 0.9f;
 constexpr float HeroChosenSeconds = 1;
 constexpr float RunCurtainDelay = 0.25f;
 
@@ -143,7 +141,7 @@ void SceneCoordinator::AskForReview() {
 }
 
 Routine SceneCoordinator::WaitForSceneToLoad() {
-    while (_LoadingOperation->Progress < HeldProgress) {
+    while (_LoadingOperation->Progress < SceneLoad::HeldProgress) {
         ShowProgress(*_LoadingOperation);
         co_await Wait(LoadPollSeconds);
     }

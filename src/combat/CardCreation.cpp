@@ -5,6 +5,7 @@
 #include "ui/combat/cards/CardDragger.h"
 #include "ui/combat/cards/UICreatedCards.h"
 #include "ui/combat/cards/UIDraggableCard.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

@@ -5,6 +5,7 @@
 #include "core/ExtensionMethods.h"
 #include "ui/combat/cards/CardDragger.h"
 #include "ui/combat/cards/UICardDiscarder.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

@@ -3,6 +3,7 @@
 #include "ui/combat/cards/CardDragger.h"
 #include "ui/combat/cards/UICardDiscarder.h"
 #include "ui/combat/cards/UIDraggableCard.h"
+#include "ui/combat/combatants/UIEntity.h"
 #include "ui/combat/combatants/UIHealthBar.h"
 
 namespace Vesk {

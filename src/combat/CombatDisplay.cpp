@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "run/GameplayCoordinator.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
+#include "ui/combat/combatants/UIEntity.h"
 #include "ui/combat/items/UIActiveTrinket.h"
 #include "ui/combat/items/UISmallInventoryGrid.h"
 

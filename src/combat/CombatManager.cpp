@@ -21,6 +21,7 @@
 #include "ui/combat/cards/UICreatedCards.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/combat/cards/UITargetingArrow.h"
+#include "ui/combat/combatants/UIEntity.h"
 #include "ui/combat/combatants/UIHealthBar.h"
 #include "ui/combat/items/UIActiveTrinket.h"
 #include "ui/combat/items/UISmallInventoryGrid.h"

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "combat/ActionQueue.h"
-#include "combat/HitResult.h"
 #include "combat/TurnType.h"
 #include "combat/UseCardMode.h"
 #include "core/Singleton.h"
 #include "core/enums/Enums.h"
 #include "engine/assets/AudioClip.h"
+#include "rules/combatants/HitResult.h"
 
 namespace Vesk {
 

@@ -1,6 +1,7 @@
 #include "combat/CombatTools.h"
 
 #include "ui/combat/cards/UIDraggableCard.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 

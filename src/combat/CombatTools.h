@@ -12,7 +12,6 @@
 #include "rules/cards/CardEffect.h"
 #include "rules/combatants/Arena.h"
 #include "rules/combatants/PlayerEntity.h"
-#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 

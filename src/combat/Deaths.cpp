@@ -3,6 +3,7 @@
 #include "combat/CombatTools.h"
 #include "rules/combatants/EnemyEntity.h"
 #include "rules/combatants/EnemyStatBlock.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

@@ -2,6 +2,7 @@
 #include "combat/CombatTools.h"
 #include "rewards/events/EndOfRunEvent.h"
 #include "rules/combatants/EnemyStatBlock.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

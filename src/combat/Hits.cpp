@@ -155,6 +155,7 @@ float CombatManager::CalculateHitRatio(HitResult result, const EntityPtr& caster
     return ratio;
 }
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the line outlives its mode
 Routine DealDamage(EffectLine& line) {
     using BlockStatus = Entity::ShieldBlockingStatus;
     const int damage = FinalDamage(line);

@@ -2,6 +2,8 @@
 // stances and statuses.
 #include "combat/CardPlay.h"
 #include "combat/Hits.h"
+#include "combat/Riders.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {
@@ -9,7 +11,6 @@ namespace {
 using Status = AppliedEffectType;
 using Stat = AttributeType;
 
-constexpr int WildStormShock = 3;
 constexpr int IcyGaleFrost = 1;
 constexpr int BigHitDamage = 20;
 
@@ -46,7 +47,7 @@ Routine CardPlay::ApplyLineRiders(const CardEffect* effect) {
     const bool drawsLightning = IsAnyOf(_CardType, Strike, Spell) || _Card->ID() == CardData::NoCard;
     if (drawsLightning && Combat().HasWeather(WeatherType::WildStorm) && !std::exchange(_HasAppliedStormShock, true)) {
         for (const EntityPtr& target : _Targets) {
-            co_await target->ModifyStatus(WildStormShock, HitResult::Status, StatusType::Shock, _Caster);
+            co_await target->ModifyStatus(Riders::WildStormShock, HitResult::Status, StatusType::Shock, _Caster);
         }
     }
 

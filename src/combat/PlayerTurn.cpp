@@ -2,6 +2,7 @@
 #include "combat/CombatTools.h"
 #include "rewards/RunInventory.h"
 #include "ui/combat/cards/CardDragger.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

@@ -8,6 +8,8 @@
 namespace Vesk {
 
 struct Riders {
+    static constexpr int WildStormShock = 3;
+
     int OnStrike(AttributeType stat) const;
     int OnSpell(AttributeType percentStat, int atLeast = 0) const;
 

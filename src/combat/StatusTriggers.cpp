@@ -1,5 +1,6 @@
 // What a full Arcane or Shock bar sets off, and the statuses that burst over the battlefield.
 #include "combat/CombatTools.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

@@ -6,6 +6,7 @@
 #include "rules/battlefield/ShrinePseudoEntity.h"
 #include "rules/battlefield/WeatherPseudoEntity.h"
 #include "ui/combat/cards/CardDragger.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

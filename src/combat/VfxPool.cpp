@@ -2,6 +2,7 @@
 #include "combat/CombatTools.h"
 #include "core/ResourcesManager.h"
 #include "ui/combat/cards/UICardVFX.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

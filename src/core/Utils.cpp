@@ -1,11 +1,11 @@
 #include "core/Utils.h"
 
-#include "engine/host/Host.h"
+#include "engine/host/Application.h"
 
 namespace Vesk {
 namespace Utils {
 
-bool IsMobile() { return Host::Current() && Host::Current()->Options.Phone; }
+bool IsMobile() { return Application::IsPhone(); }
 
 bool IsAndroid() {
 #ifdef __ANDROID__
@@ -15,7 +15,7 @@ bool IsAndroid() {
 #endif
 }
 
-// Apple's desktops count too.
+// The same maker's desktops count too.
 bool IsIOS() {
 #ifdef __APPLE__
     return true;

@@ -1,12 +1,12 @@
 #include "rewards/RunInventory.h"
 
 #include "app/SceneCoordinator.h"
-#include "combat/HitResult.h"
 #include "core/profile/SaveLoad.h"
 #include "core/settings/CardbackSettings.h"
 #include "rewards/CardPools.h"
 #include "rewards/MetaInventory.h"
 #include "rules/cards/Card.h"
+#include "rules/combatants/HitResult.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "rules/combatants/PlayerStatBlock.h"
 

@@ -1,9 +1,9 @@
 #include "rewards/Supplies.h"
 
-#include "combat/HitResult.h"
 #include "core/profile/SaveData.h"
 #include "core/profile/SaveLoad.h"
 #include "rewards/RunInventory.h"
+#include "rules/combatants/HitResult.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/NavManager.h"
 #include "run/mapscreen/MapIconsManager.h"

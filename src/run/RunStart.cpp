@@ -36,20 +36,18 @@ constexpr int HealthTonicBonus = 25;
 constexpr int DeveloperRerollers = 1000;
 constexpr int RushRerollers = 2;
 
-bool WasBought(MarketItem item) { return Contains(SaveLoad::Data().PurchasedMarketBonuses, item); }
-
 void GrantRests() {
-    MapIconsManager::Instance()->RemainingRests +=
-        ProgressionSettings::Instance()->BonusRestSupplies() + (WasBought(MarketItem::RestSupplies) ? 1 : 0);
+    MapIconsManager::Instance()->RemainingRests += ProgressionSettings::Instance()->BonusRestSupplies() +
+                                                   (SaveLoad::Data().HasBought(MarketItem::RestSupplies) ? 1 : 0);
 }
 
 void GrantAttributes(RunInventory& inventory) {
     const ProgressionSettings& forge = *ProgressionSettings::Instance();
     PlayerEntity& hero = *inventory.CurrentPlayer;
     const int health = RoundToInt(forge.MaxHealthBonus() * float(hero.GetAttributeValue(AttributeType::Health))) +
-                       (WasBought(MarketItem::HealthTonic) ? HealthTonicBonus : 0);
+                       (SaveLoad::Data().HasBought(MarketItem::HealthTonic) ? HealthTonicBonus : 0);
     for (const Tonic& tonic : Tonics) {
-        if (WasBought(tonic.Item)) inventory.AddAttributeBonus(tonic.Attribute, tonic.Bonus);
+        if (SaveLoad::Data().HasBought(tonic.Item)) inventory.AddAttributeBonus(tonic.Attribute, tonic.Bonus);
     }
     inventory.AddAttributeBonus(AttributeType::Recovery, forge.RecoveryBonus());
     inventory.AddAttributeBonus(AttributeType::Health, health);
@@ -58,7 +56,7 @@ void GrantAttributes(RunInventory& inventory) {
 
 void GrantItems(RunInventory& inventory) {
     for (const MarketItem item : {MarketItem::TimeRock, MarketItem::Converter, MarketItem::Reroller}) {
-        if (WasBought(item)) inventory.MarketBonusItemsCount[item] = 1;
+        if (SaveLoad::Data().HasBought(item)) inventory.MarketBonusItemsCount[item] = 1;
     }
     int& rerollers = inventory.MarketBonusItemsCount[MarketItem::Reroller];
     if (SceneCoordinator::Instance()->DEBUGMODE) rerollers = DeveloperRerollers;
@@ -97,8 +95,9 @@ OutcomeEvent StartingReward(int depth) {
     OutcomeEvent reward;
     reward.DirectEnergyReward = ProgressionSettings::Instance()->StartingEnergy();
     if (profile.IsIdolActivated(IdolType::Whiteflame)) reward.IdolCardRewards = 2;
-    if (WasBought(MarketItem::StartingCard)) reward.ForceRareCardRewards = 1;
-    if (WasBought(MarketItem::StartingTrinket)) reward.DirectItemReward = profile.MarketTrinketOptionId;
+    if (SaveLoad::Data().HasBought(MarketItem::StartingCard)) reward.ForceRareCardRewards = 1;
+    if (SaveLoad::Data().HasBought(MarketItem::StartingTrinket))
+        reward.DirectItemReward = profile.MarketTrinketOptionId;
     if (profile.Quickplay) AddQuickplayRewards(reward);
     if (profile.RushMode) AddRushRewards(reward, depth);
     return reward;

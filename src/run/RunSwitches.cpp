@@ -1,8 +1,8 @@
 #include "run/RunSwitches.h"
 
 #include "combat/CombatManager.h"
-#include "combat/HitResult.h"
 #include "rules/battlefield/BattlefieldPositions.h"
+#include "rules/combatants/HitResult.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
 
@@ -20,7 +20,8 @@ T Take(T& trigger) {
 
 // Shields and wards do not soften it.
 void DEBUG_DealDamageToEnemies(CombatManager& fight) {
-    for (const EntityPtr& monster : fight.BattlefieldPositions->GetAffectedEntities(EffectTargeting::Monsters, fight.Player))
+    for (const EntityPtr& monster :
+         fight.BattlefieldPositions->GetAffectedEntities(EffectTargeting::Monsters, fight.Player))
         monster->ModifyHealthDirectly(-Plenty, HitResult::Hit);
 }
 

@@ -8,7 +8,6 @@ namespace Vesk {
 
 class FadeoutScreen : public Singleton<FadeoutScreen> {
 public:
-    float Opacity() const { return Node().Alpha; }
     void SetOpacity(float opacity);
     void Dress(bool showLogo, bool showSavingToCloud);
     /// Still blocks, but is not drawn.

@@ -23,7 +23,6 @@ namespace {
 constexpr float ClickVolume = 0.6f;
 constexpr float TransitionSeconds = 0.66f;
 constexpr float CreditsPollSeconds = 0.5f;
-constexpr PlayableCharacter FirstHero = PlayableCharacter::Raodan;
 
 void DropOngoingRun() {
     SaveData& profile = SaveLoad::Data();
@@ -80,7 +79,7 @@ void UIWelcomeScreen::ConfirmPlay(bool playTransition) {
     if (SaveLoad::Data().HasFinishedFirstRun) {
         StartRoutine(TownScreenTransition(playTransition));
     } else {
-        TownScreenCoordinator::Instance()->ChooseCharacter(int(FirstHero), 0, false, true);
+        TownScreenCoordinator::Instance()->ChooseCharacter(int(SaveData::FirstHero), 0, false, true);
     }
 }
 

@@ -20,7 +20,8 @@ constexpr float HighlightMargin = 28;
 
 Vec2 GetNumpadWorldPoint(const Node& node, NumpadPosition position) {
     const int key = int(position) - 1;
-    return node.WorldPoint({float(key % 3) / 2, float(key / 3) / 2});
+    const int column = key % 3, row = key / 3;
+    return node.WorldPoint({float(column) / 2, float(row) / 2});
 }
 
 Ref<Node> FindShown(const std::string& name) {

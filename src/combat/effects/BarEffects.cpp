@@ -1,6 +1,7 @@
 // The effect modes that fill and empty the Frost, Arcane and Shock bars.
 #include "combat/Hits.h"
 #include "combat/effects/EffectTable.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

@@ -2,6 +2,7 @@
 #include "combat/effects/EffectTable.h"
 #include "rules/combatants/EnemyEntity.h"
 #include "rules/combatants/EnemyStatBlock.h"
+#include "ui/combat/combatants/UIEntity.h"
 #include "ui/combat/combatants/UIEntitySpriteController.h"
 
 namespace Vesk {

@@ -2,6 +2,7 @@
 #include "combat/Hits.h"
 #include "combat/effects/EffectTable.h"
 #include "rewards/RunInventory.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

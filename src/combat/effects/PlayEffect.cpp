@@ -5,6 +5,7 @@
 #include "combat/effects/EffectTable.h"
 #include "core/settings/AudioSettings.h"
 #include "ui/combat/cards/UICardVFX.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

@@ -1,6 +1,7 @@
 // The effect modes that apply, remove, cleanse, dispel and trigger statuses.
 #include "combat/Hits.h"
 #include "combat/effects/EffectTable.h"
+#include "ui/combat/combatants/UIEntity.h"
 
 namespace Vesk {
 namespace {

@@ -6,8 +6,6 @@
 namespace Vesk {
 namespace {
 
-constexpr PlayableCharacter FirstHero = PlayableCharacter::Raodan;
-
 void RepairSkins(SavedCharacter& hero) {
     constexpr int Skins = SavedCharacter::SkinCount;
     if (hero.CharacterColorArrays.size() != Skins) hero.CharacterColorArrays.assign(Skins, FakeColorArray());
@@ -31,6 +29,8 @@ void SaveData::VerifyInitialization() {
 }
 
 bool SaveData::IsIdolActivated(IdolType idol) const { return Contains(ActivatedIdols, idol); }
+
+bool SaveData::HasBought(MarketItem item) const { return Contains(PurchasedMarketBonuses, item); }
 
 bool SaveData::HasCompleted(AdventureType adventure) const { return Contains(CompletedAdventures, adventure); }
 

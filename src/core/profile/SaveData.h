@@ -18,6 +18,7 @@
 namespace Vesk {
 
 struct SaveData {
+    static constexpr PlayableCharacter FirstHero = PlayableCharacter::Raodan;
     static constexpr float DefaultVolume = 6;
     static constexpr float MaxVolume = 10;
 
@@ -32,6 +33,7 @@ struct SaveData {
     int64_t& Aether() { return Currencies[Index(Currency::AetherMat)]; }
     int64_t& Gems() { return Currencies[Index(Currency::Gems)]; }
     bool IsIdolActivated(IdolType idol) const;
+    bool HasBought(MarketItem item) const;
     bool HasCompleted(AdventureType adventure) const;
     bool GetIsHighPerformance() const;
 

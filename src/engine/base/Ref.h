@@ -24,7 +24,6 @@ public:
 
     /// Expires when the object is destroyed.
     std::weak_ptr<void> Life() const { return _Life; }
-    bool IsAlive() const { return _Life != nullptr; }
 
 protected:
     void EndLife() { _Life.reset(); }

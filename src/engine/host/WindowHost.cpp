@@ -1,9 +1,11 @@
 #include "engine/host/WindowHost.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <utility>
 
+#include "engine/assets/AssetFolders.h"
 #include "engine/base/Log.h"
 #include "engine/host/SoundDevice.h"
 #include "engine/host/WindowInput.h"
@@ -65,6 +67,13 @@ Vec2 SizeToSuitDisplay() {
     return Screen::ReferenceSize * std::min(room.X / Screen::ReferenceSize.X, room.Y / Screen::ReferenceSize.Y);
 }
 
+void SetIcon(SDL_Window* window) {
+    SDL_Surface* icon = IMG_Load((AssetFolders::Built() / "art/app-icon.png").c_str());
+    if (!icon) return Log::Warning("Cannot read the window's icon: {}", SDL_GetError());
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 SDL_Window* OpenWindow(const HostOptions& options) {
     const Vec2 size = options.Size ? *options.Size : SizeToSuitDisplay();
     SDL_Window* window =
@@ -72,6 +81,7 @@ SDL_Window* OpenWindow(const HostOptions& options) {
                          SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
     SDL_SetWindowMinimumSize(window, int(SmallestWindow.X), int(SmallestWindow.Y));
+    SetIcon(window);
     return window;
 }
 

@@ -14,8 +14,6 @@
 namespace Engine::World {
 namespace {
 
-constexpr float HeldProgress = 0.9f;
-
 struct State {
     std::unique_ptr<Node> Root;
     Ref<Node> SceneRoot;
@@ -37,7 +35,7 @@ void BuildScene(const std::string& name, const Template& recipe) {
 
 void AdvanceLoad() {
     if (!state.Loading) return;
-    state.Loading->Progress = HeldProgress;
+    state.Loading->Progress = SceneLoad::HeldProgress;
     if (!state.Loading->AllowActivation) return;
 
     const auto load = std::exchange(state.Loading, nullptr);

@@ -10,8 +10,10 @@ namespace Engine {
 
 /// A scene on its way in. It replaces the active one at the start of a frame.
 struct SceneLoad {
+    /// Progress stops here until the scene is allowed in.
+    static constexpr float HeldProgress = 0.9f;
+
     std::string Scene;
-    /// Stays at 0.9 until the scene is allowed in.
     float Progress = 0;
     bool AllowActivation = true;
     bool IsDone = false;

@@ -184,10 +184,6 @@ void PaintOutline(const Painter& painter, Color color, float width, float opacit
 
 } // namespace
 
-void Image::SetNativeSize() {
-    if (Sprite) Node().SetSize(Sprite.Size());
-}
-
 Vec2 Image::PreferredSize(float maxWidth) {
     if (!Sprite) return Graphic::PreferredSize(maxWidth);
     return Sprite.Size() * std::min(1.0f, maxWidth / Sprite.Size().X);

@@ -48,9 +48,6 @@ public:
     Engine::Color ShadowColor = Engine::Color::Clear();
     Vec2 ShadowOffset;
 
-    /// Gives the node the picture's own size.
-    void SetNativeSize();
-
     void Draw(DrawList& list, const DrawContext& context) override;
     Vec2 PreferredSize(float maxWidth) override;
 };

@@ -99,8 +99,6 @@ public:
     /// The live particles, to read or to change.
     std::vector<Particle>& Particles();
 
-    /// Every later start replays the same particles.
-    void SetSeed(int seed) { _Seed = seed; }
     /// Shows the moment that far into the effect, the same each time, and holds it until the next Play or Stop.
     void Simulate(float seconds);
 

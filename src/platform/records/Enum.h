@@ -26,15 +26,6 @@
     DESCRIBE_ENUM_(Type, #__VA_ARGS__, false) \
     static_assert(true)
 
-// The same, for an enumeration declared inside a class.
-#define NAMED_MEMBER_ENUM(Type, ...)                                          \
-    enum class Type : int { __VA_ARGS__ };                                    \
-    friend const ::Platform::EnumTable& TableOf(Type) {                       \
-        static const ::Platform::EnumTable table(#Type, #__VA_ARGS__, false); \
-        return table;                                                         \
-    }                                                                         \
-    static_assert(true)
-
 // A bit set: a value is any combination of the members.
 #define NAMED_FLAGS(Type, ...)                                                 \
     enum class Type : int { __VA_ARGS__ };                                     \

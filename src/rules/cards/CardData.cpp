@@ -6,9 +6,6 @@
 namespace Vesk {
 namespace {
 
-// Packs hold the generic cards of tiers 1 to 9. Those of a later tier come from adventures.
-constexpr int LastPackTier = 9;
-
 bool ProfileOwns(const CardData& card) {
     const SaveData& profile = SaveLoad::Data();
     switch (card.CardOrigin) {

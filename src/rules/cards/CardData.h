@@ -15,6 +15,8 @@ namespace Vesk {
 class CardData : public Asset {
 public:
     static constexpr int NoCard = -1;
+    // Packs hold the generic cards of tiers 1 to 9. Those of a later tier come from adventures.
+    static constexpr int LastPackTier = 9;
 
     int CardID = NoCard;
     int LinkedCardID = NoCard; // What the card becomes under its hero's arcane transformation.

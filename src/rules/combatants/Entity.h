@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "combat/HitResult.h"
 #include "core/Prelude.h"
 #include "core/enums/EnumArray.h"
 #include "core/enums/Enums.h"
 #include "rules/battlefield/EntitySpawnMode.h"
+#include "rules/combatants/HitResult.h"
 #include "rules/items/Attribute.h"
 #include "rules/statuses/AppliedEffect.h"
 

@@ -1,7 +1,6 @@
 #include "run/mapscreen/MapIconsManager.h"
 
 #include "app/audio/AudioManager.h"
-#include "combat/HitResult.h"
 #include "core/ExtensionMethods.h"
 #include "core/profile/SaveLoad.h"
 #include "core/settings/AdventureSettings.h"
@@ -10,6 +9,7 @@
 #include "engine/animation/Clip.h"
 #include "rewards/RunInventory.h"
 #include "rewards/events/NonCombatEventCanvas.h"
+#include "rules/combatants/HitResult.h"
 #include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
 #include "run/NavManager.h"

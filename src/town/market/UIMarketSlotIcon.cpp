@@ -21,8 +21,6 @@ Event<> UIMarketSlotIcon::OnItemPurchased;
 
 namespace {
 
-bool WasBought(MarketItem item) { return Contains(SaveLoad::Data().PurchasedMarketBonuses, item); }
-
 /// Every purchase makes the next one dearer, whatever it is.
 int CurrentPrice() {
     const auto& prices = ProgressionSettings::Instance()->MarketItemsCost;
@@ -80,15 +78,15 @@ void UIMarketSlotIcon::Refresh() {
     _ItemNameText->SetTerm(term + "_Name");
     _ItemImage->Sprite = trinket ? trinket->Icon : UISettings::Instance()->MarketItemsSprites[item];
     _ItemDescriptionText->SetText(Translate(term + "_Description", trinket ? trinket->ItemName() : ""));
-    _PurchasedText->SetActive(WasBought(item));
-    _BuyButton->SetActive(!WasBought(item));
+    _PurchasedText->SetActive(SaveLoad::Data().HasBought(item));
+    _BuyButton->SetActive(!SaveLoad::Data().HasBought(item));
     _BuyButton->Interactable = CanAfford(CurrentPrice());
     ShowPrice(*_ItemCostText, CurrentPrice());
 }
 
 void UIMarketSlotIcon::BuyItem() {
     const MarketItem item = Item();
-    if (item == MarketItem::NONE || WasBought(item) || !TryPay(CurrentPrice())) return;
+    if (item == MarketItem::NONE || SaveLoad::Data().HasBought(item) || !TryPay(CurrentPrice())) return;
     SaveLoad::Data().PurchasedMarketBonuses.push_back(item);
     _Sparks->Restart();
     PlayUISound(AudioClip("effects/purchase"));

@@ -19,7 +19,6 @@ using enum AttributeType;
 constexpr int ExhaustionCard = 51;
 constexpr int SureCritical = 100;
 constexpr int BigHit = 15;
-constexpr int WildStormShock = 3;
 constexpr Color TermColor = Color::Hex(0x8a4608);
 
 // Such as "Apply 2x3 Frost.", in the colour of good news. Nothing for an amount of nothing.
@@ -80,7 +79,7 @@ std::string RiderLine(const CardPtr& card, const EntityPtr& hero, Hit hit) {
         Bonus("GivePurity", riders.OnStrike(StrikesApplyPurity)),
         Bonus("ApplyArcane", riders.Arcane(), times),
         Bonus("ApplyFrost", riders.Frost() - spellFrost, times),
-        Bonus("ApplyShock", riders.Shock() - spellShock + (storms ? WildStormShock : 0), times),
+        Bonus("ApplyShock", riders.Shock() - spellShock + (storms ? Riders::WildStormShock : 0), times),
         Bonus("ApplyFrost", spellFrost),
         Bonus("ApplyPoison", spellPoison),
         Bonus("GiveBleed", ifRepeats(riders.OnSpell(SpellsApplyBleed))),

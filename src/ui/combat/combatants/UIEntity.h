@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "combat/HitResult.h"
 #include "core/Prelude.h"
 #include "core/enums/Enums.h"
 #include "engine/assets/AudioClip.h"
+#include "rules/combatants/HitResult.h"
 
 namespace Vesk {
 

@@ -20,7 +20,6 @@ public:
     EntityPtr Entity() const { return _Entity; }
     void SetEntity(EntityPtr entity);
 
-    int CurrentValue() const { return _CurrentValue; }
     int MaxValue() const;
     void SetCurrentValue(int value, bool immediate);
     // Empties the bar, which then catches up with its source.

@@ -58,7 +58,6 @@ void NativeTouchInputField::SetTextWithoutNotify(std::string_view text) {
     MoveCaret(_CaretIndex);
 }
 
-bool NativeTouchInputField::IsAnyFocused() { return focusedField != nullptr; }
 bool NativeTouchInputField::IsFocused() const { return focusedField == this; }
 
 void NativeTouchInputField::Focus() {

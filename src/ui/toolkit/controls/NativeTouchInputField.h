@@ -29,8 +29,6 @@ public:
     bool IsFocused() const;
     void Focus();
     void Unfocus();
-    /// Whether the player is typing anywhere, when keys are no shortcuts.
-    static bool IsAnyFocused();
 
     void OnPointerDown(Vec2 position, PointerButton currentButton) override;
     void OnDrag(Vec2 position) override;
