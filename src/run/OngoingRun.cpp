@@ -130,7 +130,7 @@ template <class Item>
 Shared<Item> TakeItem(int id, std::vector<Shared<Item>>& pile, const std::vector<Shared<Item>>& all) {
     const auto isWanted = [id](const Shared<Item>& item) { return item->ItemId() == id; };
     if (const auto found = std::ranges::find_if(pile, isWanted); found != pile.end()) {
-        const Shared<Item> item = *found;
+        Shared<Item> item = std::move(*found);
         pile.erase(found);
         return item;
     }

@@ -10,7 +10,7 @@ float Quest::ProgressRatio() const {
 }
 
 std::string Quest::GetDescription() const {
-    const std::string text = Translate("Quests/" + NameOf(QuestType));
+    std::string text = Translate("Quests/" + NameOf(QuestType));
     if (QuestModifier <= 0) return text;
     if (QuestType != QuestType::DefeatBossesWithCharacter) return Format(text, QuestModifier);
     return Format(text, ExtensionMethods::GetDescription(PlayableCharacter(QuestModifier)));

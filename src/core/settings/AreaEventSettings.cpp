@@ -49,7 +49,7 @@ std::vector<CombatEvent*> BossesOf(const std::vector<CombatEvent*>& pool, MapTyp
 // Where nothing fits the layer, a fight of the first half will do.
 std::vector<CombatEvent*> FightsFor(const std::vector<CombatEvent*>& pool, int layer, int middleBossLayer) {
     const auto allowed = Those(pool, [](const CombatEvent& fight) { return IsDeepEnoughFor(fight.MinDepth); });
-    const auto fitting =
+    auto fitting =
         Those(allowed, [&](const CombatEvent& fight) { return Fits(fight.CombatPlacement, layer, middleBossLayer); });
     if (!fitting.empty()) return fitting;
     return Those(allowed, [](const CombatEvent& fight) { return fight.CombatPlacement == CombatPlacement::FirstHalf; });

@@ -70,11 +70,6 @@ int Range(int min, int limit) { return Stream().Next(min, limit); }
 float Range(float min, float max) { return Lerp(min, max, Value()); }
 float Value() { return float(Stream().NextDouble()); }
 
-Vec2 InsideUnitCircle() {
-    const float angle = Range(0.0f, 360.0f);
-    return Vec2::FromAngle(angle) * std::sqrt(Value());
-}
-
 } // namespace Random
 
 namespace CosmeticRandom {

@@ -36,7 +36,6 @@ int Range(int min, int limit);
 float Range(float min, float max);
 /// From 0 to 1.
 float Value();
-Vec2 InsideUnitCircle();
 
 } // namespace Random
 } // namespace Engine

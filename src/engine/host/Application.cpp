@@ -33,14 +33,12 @@ bool IsQuitting() { return Host::Current() && TheHost().IsQuitting; }
 const std::string& Version() { return Options().Version; }
 
 bool IsPhone() { return Options().Phone; }
-bool IsHeadless() { return !Host::Current() || TheHost().IsHeadless(); }
 
 int TargetFrameRate() { return TheHost().TargetFrameRate; }
 void SetTargetFrameRate(int framesPerSecond) { TheHost().TargetFrameRate = framesPerSecond; }
 
 bool IsFullScreen() { return TheHost().IsFullScreen(); }
 void SetFullScreen(bool fullScreen) { TheHost().SetFullScreen(fullScreen); }
-Vec2 DisplayResolution() { return TheHost().DisplayResolution(); }
 
 const std::filesystem::path& DataFolder() { return TheHost().Options.DataFolder; }
 

@@ -15,8 +15,6 @@ bool IsQuitting();
 const std::string& Version();
 
 bool IsPhone();
-/// Nobody is watching: a test or the autoplayer is running the game.
-bool IsHeadless();
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
@@ -25,7 +23,6 @@ void SetTargetFrameRate(int framesPerSecond);
 bool IsFullScreen();
 /// Full screen takes the display's own resolution.
 void SetFullScreen(bool fullScreen);
-Vec2 DisplayResolution();
 
 /// Both exist. Asking without a host throws, so that no test can touch the player's files.
 const std::filesystem::path& DataFolder();

@@ -13,13 +13,11 @@ constexpr int MostFramesToSettle = 600;
 } // namespace
 
 HeadlessHost::HeadlessHost(const HostOptions& options) : Host(options) {
-    Screen::SetPixelSize(DisplayResolution());
+    Screen::SetPixelSize(Options.Size.value_or(Screen::ReferenceSize));
     SpritePictures::SetPatience(std::nullopt);
 }
 
 HeadlessHost::~HeadlessHost() { ShutDown(); }
-
-Vec2 HeadlessHost::DisplayResolution() const { return Options.Size.value_or(Screen::ReferenceSize); }
 
 Bitmap HeadlessHost::Capture() {
     // Text comes to rest and sharpens over some frames, as it would in a window.

@@ -15,8 +15,6 @@ public:
 
     std::vector<std::string> OpenedUrls;
 
-    bool IsHeadless() const override { return true; }
-    Vec2 DisplayResolution() const override;
     std::string Clipboard() const override { return _Clipboard; }
     void SetClipboard(const std::string& text) override { _Clipboard = text; }
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }

@@ -48,8 +48,6 @@ public:
     bool IsFullScreen() const { return _FullScreen; }
     void SetFullScreen(bool fullScreen);
 
-    virtual bool IsHeadless() const = 0;
-    virtual Vec2 DisplayResolution() const = 0;
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& text) = 0;
     virtual void OpenUrl(const std::string& url) = 0;

@@ -57,13 +57,13 @@ struct Video {
     ~Video() { SDL_Quit(); }
 };
 
-Vec2 DisplaySize(int display) {
+Vec2 DisplaySize() {
     SDL_DisplayMode mode{};
-    return SDL_GetDesktopDisplayMode(display, &mode) == 0 ? Vec2{float(mode.w), float(mode.h)} : Screen::ReferenceSize;
+    return SDL_GetDesktopDisplayMode(0, &mode) == 0 ? Vec2{float(mode.w), float(mode.h)} : Screen::ReferenceSize;
 }
 
 Vec2 SizeToSuitDisplay() {
-    const Vec2 room = DisplaySize(0) * ShareOfDisplay;
+    const Vec2 room = DisplaySize() * ShareOfDisplay;
     return Screen::ReferenceSize * std::min(room.X / Screen::ReferenceSize.X, room.Y / Screen::ReferenceSize.Y);
 }
 
@@ -146,8 +146,6 @@ Bitmap WindowHost::Capture() {
 void WindowHost::ApplyFullScreen() {
     SDL_SetWindowFullscreen(_Devices->Window.get(), IsFullScreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }
-
-Vec2 WindowHost::DisplayResolution() const { return DisplaySize(SDL_GetWindowDisplayIndex(_Devices->Window.get())); }
 
 std::string WindowHost::Clipboard() const {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);

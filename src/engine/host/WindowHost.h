@@ -22,8 +22,6 @@ public:
     /// Queues what the pointer and the keys have done. For whoever runs the frames by hand.
     void ReadEvents();
 
-    bool IsHeadless() const override { return false; }
-    Vec2 DisplayResolution() const override;
     std::string Clipboard() const override;
     void SetClipboard(const std::string& text) override;
     void OpenUrl(const std::string& url) override;

@@ -38,7 +38,6 @@ struct State {
     std::bitset<KeyCount> TypedKeys;
     std::string TypedText;
 
-    bool HasFocus = true;
     bool LostFocus = false;
 
     bool IsFinger(TouchPhase phase) const { return Finger && Finger->Phase == phase; }
@@ -96,8 +95,7 @@ struct State {
 
     bool Take(const FocusChanged& report) {
         if (PointerActed()) return false;
-        HasFocus = report.Focused;
-        if (HasFocus) return true;
+        if (report.Focused) return true;
         LostFocus = true;
         Buttons.Down.reset();
         Keys.Down.reset();
@@ -135,11 +133,9 @@ std::span<const Touch> Touches() { return state.Finger ? std::span(&*state.Finge
 
 bool IsDown(KeyCode key) { return state.Keys.Down[std::size_t(key)]; }
 bool WasPressed(KeyCode key) { return state.Keys.Pressed[std::size_t(key)]; }
-bool WasReleased(KeyCode key) { return state.Keys.Released[std::size_t(key)]; }
 bool WasTyped(KeyCode key) { return state.TypedKeys[std::size_t(key)]; }
 const std::string& TypedText() { return state.TypedText; }
 
-bool HasFocus() { return state.HasFocus; }
 bool LostFocus() { return state.LostFocus; }
 
 void Queue(Report report) { state.Queued.push_back(std::move(report)); }

@@ -48,13 +48,11 @@ std::span<const Touch> Touches();
 
 bool IsDown(KeyCode key);
 bool WasPressed(KeyCode key);
-bool WasReleased(KeyCode key);
 /// Pressed, or repeating because it is held.
 bool WasTyped(KeyCode key);
 /// The UTF-8 text typed in this frame.
 const std::string& TypedText();
 
-bool HasFocus();
 /// In this frame the window lost the focus: buttons and keys are up without a release, and a touch is cancelled.
 bool LostFocus();
 

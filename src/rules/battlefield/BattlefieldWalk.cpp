@@ -22,7 +22,7 @@ std::optional<Ref<UIEntity>> BattlefieldWalk::Next() {
         _Row = _Field->RowInOrder();
     }
     while (_RowIndex < _Row.size()) {
-        const auto view = _Row[_RowIndex++];
+        auto view = _Row[_RowIndex++];
         if (Accepts(view)) return view;
     }
     return std::nullopt;

@@ -46,9 +46,9 @@ std::optional<std::string> NameAfterValue(const CardEffect& line, bool upgraded)
     if (line.PrefabMonster && line.IsSummon()) {
         return line.PrefabMonster->GetName() + (upgraded && line.PrefabMonster->Faction == Faction::Ally ? "+" : "");
     }
-    if (line.PrefabCard && IsAnyOf(line.Mode, TransformCard, TransformCardKeepFlags, CreateAndDrawTemporary,
-                                   CreateAndDrawTemporaryFree, CreateAndDrawUpgraded, CreateAndDiscardUpgraded,
-                                   CreateAndShuffleUpgraded, CreateAndTopUpgraded)) {
+    if (line.PrefabCard &&
+        IsAnyOf(line.Mode, TransformCard, TransformCardKeepFlags, CreateAndDrawTemporary, CreateAndDrawTemporaryFree,
+                CreateAndDrawUpgraded, CreateAndDiscardUpgraded, CreateAndShuffleUpgraded, CreateAndTopUpgraded)) {
         return line.PrefabCard->GetNameWithUpgrade(upgraded);
     }
     return std::nullopt;
@@ -107,7 +107,7 @@ void CardData::ResetText() {
 }
 
 std::string Card::GetCardName(bool colorize) const {
-    const std::string name = Data()->GetNameWithUpgrade(IsUpgraded());
+    std::string name = Data()->GetNameWithUpgrade(IsUpgraded());
     if (!colorize || !IsUpgraded()) return name;
     return Utils::ColorizeString(UISettings::Instance()->UITextPositiveColorForWhiteText, name);
 }

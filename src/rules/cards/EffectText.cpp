@@ -187,7 +187,7 @@ private:
 
     std::string PercentageText() const {
         using enum EffectModifiers;
-        const std::string percentage = fmt::format("{}%", Rate());
+        std::string percentage = fmt::format("{}%", Rate());
         const bool needsTarget = !IsAnyOf(_Line.Modifiers, ScaleWithMaxMana, ScaleWithCasterShield, ScaleWithMaxHealth);
         if (!_Owner || (needsTarget && !_Target)) return percentage;
         return Bracketed(percentage, Better(Digits(Capped(_Amount))));

@@ -30,10 +30,10 @@ std::vector<const AdventureData*> ListedSteps() {
 }
 
 const AdventureData& FinalStepOf(const AdventureData& step) {
-    for (const AdventureData& other : AdventureSettings::Instance()->AdventureData) {
-        if (other.Type == step.Type && other.FinalStep) return other;
-    }
-    return step;
+    const auto& steps = AdventureSettings::Instance()->AdventureData;
+    const auto last =
+        std::ranges::find_if(steps, [&](const auto& other) { return other.Type == step.Type && other.FinalStep; });
+    return last != steps.end() ? *last : step;
 }
 
 std::string TermOf(const AdventureData& step, std::string_view part) {

@@ -63,7 +63,7 @@ std::string DescribeReward(const AdventureData& step) {
         const CardData* card = RewardCard(step, index);
         return card ? card->GetName() : "";
     };
-    const std::string difficulty =
+    std::string difficulty =
         Translate("Adventures/Difficulty", Translate(Format("Adventures/Difficulty_{0}", step.Difficulty)));
     if (SaveLoad::Data().HasCompleted(step.Type)) return difficulty;
     return difficulty + "\n" + Translate(TermOf(step, "Reward"), nameOf(0), nameOf(1));
