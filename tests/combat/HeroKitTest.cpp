@@ -17,6 +17,8 @@ constexpr int MonsterHealth = 200;
 
 class HeroKit : public FightTest {
 protected:
+    ~HeroKit() override { World::Reset(); } // while the hero's definition still exists
+
     // With ample mana, no shield and no luck, against two monsters of which the first hits for 4. A deck of up to four
     // cards is all in hand.
     void Start(PlayableCharacter hero, std::initializer_list<int> deck, int level = 1) {

@@ -94,14 +94,19 @@ TEST_F(SaveLoadTest, ASaverKilledAtAnyMomentLeavesAWholeProfile) {
     WriteWithGold(SaveLoad::MainFile(), 1);
     int64_t gold = GoldAfterRelaunch();
 
-    for (int kills = 0; kills < 60 || (gold == 1 && kills < 2000); ++kills) {
+    // Kills fall anywhere in the first few saves, however long one takes on this machine.
+    const auto start = std::chrono::steady_clock::now();
+    SaveLoad::Save();
+    const auto oneSave = std::chrono::steady_clock::now() - start;
+
+    for (int kills = 0; kills < 60 || (gold == 1 && kills < 200); ++kills) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
         while (saver == 0) {
             ++SaveLoad::Data().Gold();
             SaveLoad::Save();
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(Random::Range(0, 20000)));
+        std::this_thread::sleep_for(oneSave * Random::Range(0.0f, 4.0f + float(kills) / 4));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);
 
