@@ -30,7 +30,7 @@ std::map<std::string, Frames> FightsOfDeepRun() {
     const FrameMeter meter(veteran.Hands().Host(), [&](const FrameCost& frame) {
         if (const CombatEvent* fight = FightInView()) fights[fight->Origin].push_back(frame);
     });
-    veteran.PlayRun(Autoplay::DeepestDepth);
+    veteran.PlayRun(DeepestDepth);
     return fights;
 }
 
