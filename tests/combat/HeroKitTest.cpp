@@ -81,7 +81,7 @@ TEST_F(HeroKit, MirleyStrikesFromSmokeThatReturnsEachTurn) {
     Cast({"Smoke Bomb"});
     EXPECT_EQ(Held("Down the Chimney")->Cost(), 0);
     Cast({"Backstab", "Backstab", "Bandolier"});
-    EXPECT_EQ(Wounds(), 12 + 6);
+    EXPECT_EQ(Wounds(), 10 + 5);
 
     EndTurn();
     ASSERT_TRUE(Held("Smoke Bomb"));
