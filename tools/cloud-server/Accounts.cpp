@@ -13,7 +13,7 @@ constexpr std::size_t LongestEmail = 254;
 constexpr std::size_t ShortestPassword = 6;
 constexpr std::size_t LongestPassword = 256;
 
-const std::string& CheckedPassword(const std::string& password) {
+std::string CheckedPassword(std::string password) {
     if (password.size() < ShortestPassword || password.size() > LongestPassword) {
         throw Refusal(Code::InvalidInput, "A password has 6 to 256 characters.");
     }

@@ -47,7 +47,7 @@ void Step(RunningRoutine& routine) {
 }
 
 void Resume(Pause::Kind kind, bool (*isDue)(const RunningRoutine&)) {
-    // NOLINTNEXTLINE(modernize-loop-convert): a step may start more routines
+    // By index: a step may start more routines
     for (std::size_t i = 0; i < routines.size(); ++i) {
         RunningRoutine& routine = *routines[i];
         if (!routine.IsOver && routine.Body.Waiting().Until == kind && isDue(routine)) Step(routine);

@@ -147,7 +147,7 @@ bool IsOfOtherPhase(const CardEffect& line, const Entity& actor) {
 EntityPtr MainTarget(Targeting targeting, const EntityPtr& caster) {
     const auto& combat = CombatManager::Instance();
     const std::vector<EntityPtr> targets = combat->BattlefieldPositions->GetAffectedEntities(targeting, caster);
-    const EntityPtr hero = combat->Player;
+    EntityPtr hero = combat->Player;
     if (std::ranges::count(targets, hero) > 0) return hero;
     return targets.size() == 1 ? targets.front() : nullptr;
 }

@@ -121,7 +121,7 @@ void UIDamageNumber::RefreshText(bool preview) {
 
 std::string UIDamageNumber::Wording(bool preview) const {
     const int value = _NumberValue;
-    const std::string amount =
+    std::string amount =
         preview && _Random ? fmt::format("{}-{}", RoundToInt(float(value) * 0.5f), value) : std::to_string(value);
     switch (_CurrentType) {
         case Glance:

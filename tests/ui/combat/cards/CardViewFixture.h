@@ -39,7 +39,7 @@ protected:
     }
 
     Ref<UIDraggableCard> Show(int id, DraggableCardMode mode, Vec2 position = {}) {
-        const Ref<UIDraggableCard> view = Make<UIDraggableCard>(Stage, mode).At(position);
+        Ref<UIDraggableCard> view = Make<UIDraggableCard>(Stage, mode).At(position);
         Step();
         view->SetCurrentCard(NewCard(id));
         return view;

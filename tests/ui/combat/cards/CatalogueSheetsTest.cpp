@@ -23,7 +23,8 @@ void ExpectLegible(UIDraggableCard& view) {
 TEST_F(CatalogueSheets, EveryCardHasAPictureAndRoomForItsWords) {
     std::vector<Ref<UIDraggableCard>> views;
     for (int slot = 0; slot < CardsPerPage; ++slot) {
-        const Vec2 position{-840 + 240 * float(slot % Columns), 355 - 355 * float(slot / Columns)};
+        const int column = slot % Columns, row = slot / Columns;
+        const Vec2 position{-840 + 240 * float(column), 355 - 355 * float(row)};
         views.push_back(Show(Strike, DraggableCardMode::RewardCard, position));
     }
 

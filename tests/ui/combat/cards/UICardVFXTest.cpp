@@ -15,8 +15,9 @@ TEST_F(CardEffects, EveryStandardEffectPlaysAndEnds) {
         if constexpr (std::is_same_v<Field, StandardEffect>) {
             ASSERT_TRUE(field()) << name;
             const auto slot = int(copies.size());
+            const int column = slot % 9, row = slot / 9;
             const auto& copy = copies.emplace_back(field()->CopyInto(*Stage));
-            Self(copy).Scale(0.55f).At(-840 + 210 * float(slot % 9), 440 - 175 * float(slot / 9));
+            Self(copy).Scale(0.55f).At(-840 + 210 * float(column), 440 - 175 * float(row));
             copy->Play();
         }
     });
