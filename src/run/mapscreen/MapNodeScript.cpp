@@ -167,6 +167,11 @@ void MapNodeScript::SetupMapForHorizontalMovement() { CurrentNode->SetupNodeForH
 void MapNodeScript::SetupNodeForHorizontalMovement() {
     std::vector<MapNode*> beside = MapCreatorData::MapNodesByLayer[_MapNodeData.Layer];
     std::erase_if(beside, [this](const MapNode* node) { return !node->Script || node->Script == this; });
+    // No way leads back, or two events that each grant a sideways move could be played in turn for ever.
+    if (CurrentNode == this) {
+        std::erase_if(
+            beside, [](const MapNode* node) { return node->CurrentState == MapNodeState::PreviousHorizontalMovement; });
+    }
     if (beside.empty()) return;
 
     for (MapNode* node : beside) {
