@@ -93,6 +93,17 @@ TEST_F(MapScreenTest, ASidestepBesideAGapLeavesTheWayAheadOpen) {
     EXPECT_THAT(OpenLayers(), AllOf(Not(IsEmpty()), Each(2)));
 }
 
+TEST_F(MapScreenTest, ASecondSidestepDoesNotLeadBack) {
+    Shape("HorizontalEmptyNodeChances = []\nNodeTypeChances = [0, 1, 0, 0, 0, 0, 0]");
+    Begin();
+    Walk();
+    TakeSidestep();
+    Walk();
+    ASSERT_EQ(Here().Layer, 1);
+    TakeSidestep();
+    EXPECT_THAT(OpenLayers(), AllOf(Not(IsEmpty()), Each(2)));
+}
+
 TEST_F(MapScreenTest, ASignpostInMidMapDoesNotOpenTheNodesBehindIt) {
     Shape("NodeTypeChances = [100, 1, 0, 0, 0, 0, 0]\nHorizontalEmptyNodeChances = []");
     Begin();
