@@ -12,16 +12,6 @@ namespace {
 constexpr int MinWindowSide = 100;
 constexpr int MaxWindowSide = 16384;
 
-Engine::Vec2 ParseSize(std::string_view text) {
-    const std::size_t cross = text.find('x');
-    const int width = WholeNumber(text.substr(0, cross)).value_or(0);
-    const int height = cross == text.npos ? 0 : WholeNumber(text.substr(cross + 1)).value_or(0);
-    if (std::min(width, height) < MinWindowSide || std::max(width, height) > MaxWindowSide) {
-        throw std::invalid_argument(fmt::format("--size takes a size such as 1280x720, not '{}'", text));
-    }
-    return {float(width), float(height)};
-}
-
 int ParseSeed(std::string_view text) {
     if (const auto seed = WholeNumber(text)) return *seed;
     throw std::invalid_argument(fmt::format("--seed takes a whole number, not '{}'", text));
@@ -38,6 +28,16 @@ std::optional<int> WholeNumber(std::string_view text) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+Engine::Vec2 ParseSize(std::string_view text) {
+    const std::size_t cross = text.find('x');
+    const int width = WholeNumber(text.substr(0, cross)).value_or(0);
+    const int height = cross == text.npos ? 0 : WholeNumber(text.substr(cross + 1)).value_or(0);
+    if (std::min(width, height) < MinWindowSide || std::max(width, height) > MaxWindowSide) {
+        throw std::invalid_argument(fmt::format("--size takes a size such as 1280x720, not '{}'", text));
+    }
+    return {float(width), float(height)};
 }
 
 CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {

@@ -9,6 +9,8 @@ namespace Vesk {
 
 /// None unless all of the text is a number.
 std::optional<int> WholeNumber(std::string_view text);
+/// Reads "1280x720". Throws std::invalid_argument, worded for the player.
+Engine::Vec2 ParseSize(std::string_view text);
 
 struct CommandLine {
     Engine::HostOptions Host;

@@ -238,6 +238,16 @@ TEST_F(ShellTest, ATutorialPlaysOnceAndAlone) {
     EXPECT_EQ(Profile().CompletedTutorials, std::vector{TutorialType::Combat});
 }
 
+TEST_F(ShellTest, ATutorialsBoxMakesWayForWhatItPointsAt) {
+    Profile().CompletedTutorials.clear();
+    StartInTown();
+    const auto target = Box(Layer(World::SceneRoot()), "OpenNode").Size(200).At(300, 0);
+    TutorialManager::Instance()->StartTutorial(TutorialType::Map);
+    RunFor(1);
+    Screenshot("tutorial-mirrored");
+    EXPECT_FALSE(Find("TutorialBox").WorldBounds().Overlaps(target->WorldBounds()));
+}
+
 TEST_F(ShellTest, ReturningFromARunPointsToTheGuildUntilItsAdventureIsTaken) {
     Profile().DefeatedAreas = AreaType::MushroomForest;
     StartInTown();

@@ -68,6 +68,8 @@ void TakeValue(Options& options, std::string_view option, std::string_view value
         options.DataFolder = value;
     } else if (option == "--shots") {
         options.ShotsFolder = value;
+    } else if (option == "--size") {
+        options.Size = ParseSize(value);
     } else {
         throw std::invalid_argument(fmt::format("unknown option '{}'; try --help", option));
     }
@@ -122,6 +124,7 @@ Exits with 1 if any run was stuck or logged an error.
   --mode M         standard, quickplay, draft, rush (from depth 3), idols, or "any"
   --profile P      start each run from a fresh, a seasoned (some ten runs old) or a maxed profile
   --data-dir DIR   play on the profile in DIR and keep it there [a fresh one each run]
+  --size WxH       play on a screen of this size [1920x1080]
   --phone          act as a phone: touch, and no hovering
   --monkey         mix in random presses, drags and keys, and quit and continue
   --campaign       play on until every adventure is done, every hero unlocked and every building used,

@@ -14,7 +14,6 @@ namespace Vesk::Autoplay {
 NAMED_ENUM(ProfileKind, Fresh, Seasoned, Maxed);
 NAMED_ENUM(RunMode, Standard, Quickplay, Draft, Rush, Idols);
 
-
 // The run that the player sets out on, as far as the profile allows. What is left open stays as the town offers it.
 struct RunPlan {
     std::optional<PlayableCharacter> Hero;
@@ -31,6 +30,7 @@ struct Options {
     std::optional<ProfileKind> Profile;
     std::filesystem::path DataFolder;
     std::filesystem::path ShotsFolder;
+    std::optional<Engine::Vec2> Size; // of the screen, in pixels
     bool Phone = false;
     bool Monkey = false;
     bool Campaign = false;

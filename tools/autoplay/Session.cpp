@@ -52,7 +52,9 @@ std::string DescribeScreen() {
 } // namespace
 
 Session::Session(const Options& options, int seed)
-    : _Options(options), _Seed(seed), _Hands({.DataFolder = options.DataFolder, .Phone = options.Phone}, seed) {
+    : _Options(options),
+      _Seed(seed),
+      _Hands({.DataFolder = options.DataFolder, .Size = options.Size, .Phone = options.Phone}, seed) {
     Log::SetPrintedLevel(options.Verbose ? LogLevel::Info : LogLevel::Error);
     Log::MessageEvent().Add(&_Listener, [this](const LogMessage& message) { OnLogged(message); });
     if (!options.ShotsFolder.empty()) {

@@ -18,11 +18,20 @@ namespace {
 constexpr float PanelMargin = 100;
 constexpr float HighlightMargin = 28;
 
-Vec2 GetNumpadWorldPoint(const Node& node, NumpadPosition position) {
+Vec2 GetNumpadWorldPoint(const Node& node, NumpadPosition position, bool isMirrored) {
     const int key = int(position) - 1;
     const int column = key % 3, row = key / 3;
-    return node.WorldPoint({float(column) / 2, float(row) / 2});
+    const float x = float(column) / 2;
+    return node.WorldPoint({isMirrored ? 1 - x : x, float(row) / 2});
 }
+
+// Goes by the panel's full size, as it is still popping in.
+bool Covers(const Node& panel, const Node& target) {
+    const Vec2 corner = panel.Position() - panel.Size() * panel.Pivot;
+    return Rect{corner, corner + panel.Size()}.Overlaps(target.WorldBounds());
+}
+
+void MoveToOtherSide(Node& panel) { Self(panel).Anchor({1 - panel.Pivot.X, panel.Pivot.Y}, -panel.AnchoredPosition.X); }
 
 Ref<Node> FindShown(const std::string& name) {
     Ref<Node> found;
@@ -84,6 +93,9 @@ void TutorialManager::Show(const TutorialStringTarget& step, const std::string& 
     _TutoPanel->SetActive(true);
     _TutoSetActiveGO->SetActive(true);
     RebuildLayout(*_TutoPanel);
+    // Some targets, such as a place on the map, may turn up under the box.
+    _IsMirrored = _Target && Covers(*_TutoPanel, *_Target);
+    if (_IsMirrored) MoveToOtherSide(*_TutoPanel);
     PointAtTarget();
 }
 
@@ -92,6 +104,7 @@ void TutorialManager::LateUpdate() {
 }
 
 void TutorialManager::PointAtTarget() {
+    _Dimmer->SetActive(!_Target);
     _Highlight->SetActive(_Target != nullptr);
     if (!_Target) return _UITargetingArrow->HideArrow();
 
@@ -99,8 +112,8 @@ void TutorialManager::PointAtTarget() {
     _Highlight->SetSize(bounds.Size());
     _Highlight->SetPosition(bounds.Center());
     const TutorialStringTarget& step = _CurrentTutorialData->TutorialStringTargets[_CurrentIndex - 1];
-    _UITargetingArrow->PlaceArrow(GetNumpadWorldPoint(*_TutoPanel, step.ArrowStartingPosition),
-                                  Screen::FromWorld(GetNumpadWorldPoint(*_Target, step.ArrowEndPosition)));
+    _UITargetingArrow->PlaceArrow(GetNumpadWorldPoint(*_TutoPanel, step.ArrowStartingPosition, _IsMirrored),
+                                  Screen::FromWorld(GetNumpadWorldPoint(*_Target, step.ArrowEndPosition, _IsMirrored)));
 }
 
 void TutorialManager::DisableTutorial() {

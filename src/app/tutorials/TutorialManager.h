@@ -37,11 +37,14 @@ private:
     const TutorialData* _CurrentTutorialData = nullptr;
     /// The next step to show.
     std::size_t _CurrentIndex = 0;
+    /// The box has changed sides, so as not to hide its target.
+    bool _IsMirrored = false;
     RoutineHandle _Stepping;
     Ref<Engine::Node> _Target;
     Wired<Engine::Node> _TutoSetActiveGO;
     Wired<Engine::Node> _TutoPanel;
     Wired<UITargetingArrow> _UITargetingArrow;
+    Wired<Engine::Node> _Dimmer;
     Wired<Engine::Node> _Highlight;
     Wired<Text> _TutorialText;
     Wired<Text> _Progress;

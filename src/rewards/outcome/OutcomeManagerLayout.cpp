@@ -23,6 +23,7 @@ constexpr int IdolRows = 4;
 constexpr Vec2 PrizeSize{400, 480};
 constexpr Vec2 RowSize{640, 88};
 constexpr float OfferedCardScale = 1.45f;
+constexpr float OfferedCardGap = 50; // any wider, and the outer two of four would zoom off a phone's screen
 constexpr float LargeInterfaceScale = 1.08f;
 constexpr float SocketSize = 132;
 constexpr float CountingSeconds = 1.2f;
@@ -238,7 +239,7 @@ void BuildCardPage(OutcomeManager& screen) {
     Sunburst(page, Colors::Aether.WithAlpha(0.4f), 1800);
     PageTitle(page, "UI/Outcome_UI_ChooseCard");
 
-    auto offer = Box(page, "Offer").At(0, -10).Row(84).FitContent();
+    auto offer = Box(page, "Offer").At(0, -10).Row(OfferedCardGap).FitContent();
     offer.With<ScalingChangerPerPlatform>(1.0f, LargeInterfaceScale);
     for (int i = 0; i < CardSlots; ++i) {
         auto slot = Box(offer, fmt::format("Card{}", i)).Size(UIDraggableCard::CardSize * OfferedCardScale);

@@ -49,6 +49,7 @@ void PseudoEntity::BuildPanels() {
     Glow(frame, Colors::Aether.WithAlpha(0.45f), 380).At(0, 120);
     _FirstTurnImage = Picture(frame).Size(180).At(0, 120);
     _FirstTurnDescription = Paragraph(frame).Size(720, 160).At(0, -64);
+    _FirstTurnDescription->Style.Size = 34;
     MainButton(frame, "UI/Combat_UI_Continue", [] { CombatManager::Instance()->EndTurn(); })
         .Named("Continue")
         .Anchor(Bottom, 0, 40);

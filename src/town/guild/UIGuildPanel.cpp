@@ -132,6 +132,7 @@ void UIGuildPanel::RefreshAdventureDescription() {
     _CurrentAdventureDescription->SetTerm(isOpen ? Format("{0}_{1}", TermOf(step, "Text"), step.StepNumber)
                                                  : TermOf(step, "Condition"));
     _CurrentAdventureReward->SetText(isOpen ? DescribeReward(step) : "");
+    _CurrentAdventureReward->Node().Parent()->SetActive(isOpen); // the note that it is written on
 }
 
 void UIGuildPanel::RefreshButtons() {

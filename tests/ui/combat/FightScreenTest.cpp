@@ -74,6 +74,20 @@ TEST_F(FightScreen, AFightIsWonWithThePointer) {
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(Monster(i)->UIEntity && Monster(i)->UIEntity->IsActive());
 }
 
+TEST_F(FightScreen, StatusIconsStayAboveTheHandUnderThreeBars) {
+    StartFight({.Hand = {Hex, Slash, Guard, Lance, Slash}, .Monsters = {Golem}});
+    Play(0);
+    for (const StatusType status : {StatusType::Frost, StatusType::Arcane, StatusType::Shock}) {
+        Combat().StartRoutine(Monster(0)->ModifyStatus(2, HitResult::Status, status));
+        Settle();
+    }
+    RunFor(1);
+    Screenshot("fight-three-bars");
+    ASSERT_EQ(TextOn(Monster(0), "Statuses"), "2");
+    const Rect icons = Monster(0)->UIEntity->Node().Find("Statuses")->WorldBounds();
+    EXPECT_GT(icons.Center().Y, Find("CardDragger").WorldBounds().Max.Y);
+}
+
 TEST_F(FightScreen, AFightIsLost) {
     StartFight({.Hand = {Guard}, .Monsters = {"moves = [{ mode = 'Damage', value = 99 }]"}});
     PressKey(KeyCode::Space);

@@ -15,6 +15,7 @@ constexpr int PooledViews = 40;
 
 void CardDragger::BuildLayout() {
     Self(*this).Size(1060, UIDraggableCard::CardSize.Y).Anchor(Bottom, 0, 188).Pivot(Center).Scale(0.9f);
+    Box(*this, "HandOutline").Fill(Insets{-110, -80, -110, -10}); // for the tutorial to frame
     _CardDetailsPositionPC = Box(*this, "Details").At(0, 50);
     _CardDetailsPositionMobile = Box(*this, "PhoneDetails").At(0, 160);
 

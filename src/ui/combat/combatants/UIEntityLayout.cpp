@@ -65,7 +65,7 @@ void UIEntity::BuildLayout() {
     BuildModel();
     BuildBars();
 
-    _AppliedEffectGrid = Box(_Readouts, "Statuses").Size(0).Pivot(Top).Grid({40, 40}, {0, 0}, 5).FitContent().Layout();
+    _AppliedEffectGrid = Box(_Readouts, "Statuses").Size(0).Pivot(Top).Grid({40, 40}, {0, 0}, 6).FitContent().Layout();
     for (int i = 0; i < IconCount; ++i) {
         _AppliedEffectIcons.push_back(Make<UIAppliedEffectIcon>(_AppliedEffectGrid, this).Inactive());
     }
@@ -192,7 +192,10 @@ void UIEntity::FitToFigure() {
 }
 
 void UIEntity::StackStatusBars() {
-    float depth = 0;
+    // There is room for one bar above the hand. Further ones push the stack up over the feet.
+    const auto shown = std::ranges::count_if(StatusBars(), [](const auto& bar) { return bar->ModelOn(); });
+    float depth = -StatusBarStep * std::max(0.0f, float(shown) - 1);
+    _HealthBar->Node().AnchoredPosition.Y = HealthBarY - depth;
     for (const auto& bar : StatusBars()) {
         bar->Node().AnchoredPosition.Y = StatusBarsY - depth;
         if (bar->ModelOn()) depth += StatusBarStep;

@@ -6,6 +6,8 @@
 namespace Vesk {
 namespace {
 
+constexpr Color RecoverableColor = Color::Hex(0xf0b8be).WithAlpha(0.35f);
+
 Color FillColor(HealthBarMode mode) {
     switch (mode) {
         case HealthBarMode::Health: return Colors::Health;
@@ -47,7 +49,7 @@ void UIHealthBar::BuildTrack() {
         return layer(name, "combat/bar-fill", isThin ? 3 : 4).Tint(color);
     };
     layer("Track", "combat/bar-track", 0);
-    if (_Mode == HealthBarMode::Health) _BackFillImage = fill("BackFill", Colors::Health.WithAlpha(0.25f));
+    if (_Mode == HealthBarMode::Health) _BackFillImage = fill("BackFill", RecoverableColor);
     _SubFillImage = fill("SubFill", Colors::Parchment);
     _MainFillImage = fill("MainFill", FillColor(_Mode));
     if (_Mode == HealthBarMode::Health) {

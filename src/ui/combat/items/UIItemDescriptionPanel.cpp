@@ -12,7 +12,17 @@ namespace Vesk {
 namespace {
 
 bool CarriesAny(ItemType type) {
-    return std::ranges::any_of(RunInventory::Instance()->Carried(type), [](const ItemPtr& item) { return item != nullptr; });
+    return std::ranges::any_of(RunInventory::Instance()->Carried(type),
+                               [](const ItemPtr& item) { return item != nullptr; });
+}
+
+// Several stats get a bullet each, or wrapped ones would run together.
+std::string AsList(const std::string& stats) {
+    if (stats.find('\n') == stats.npos) return stats;
+    const std::string bullet = "• ";
+    std::string list = bullet;
+    for (const char c : stats) list += c == '\n' ? c + bullet : std::string(1, c);
+    return list;
 }
 
 } // namespace
@@ -53,12 +63,14 @@ void UIItemDescriptionPanel::OnDestroy() {
 void UIItemDescriptionPanel::Refresh(ItemPtr item, bool showEquipped, bool refreshEquipped) {
     _Item = std::move(item);
     InventoryHelper::FillItemBoxFromItem(_UIItemBox, _Item);
+    if (_Item) _UIItemBox.DetailsText->SetText(AsList(_UIItemBox.DetailsText->Value()));
     if (_ShowsKeywords == Keywords::Always) HandleHoverEnter();
     if (showEquipped && !refreshEquipped) return;
 
     ShowEquipped(showEquipped && _Item && CarriesAny(InventoryHelper::TypeOf(*_Item)));
     if (!_EquippedRow->IsActive()) return;
-    for (int slot = 0; const auto& icon : _AlreadyEquippedIcons) icon->Initialize(InventoryHelper::TypeOf(*_Item), slot++);
+    for (int slot = 0; const auto& icon : _AlreadyEquippedIcons)
+        icon->Initialize(InventoryHelper::TypeOf(*_Item), slot++);
 }
 
 // The stats have the room that the icons leave.
