@@ -49,7 +49,8 @@ void CompleteQuests() {
 }
 
 void RaiseToLevel(SavedCharacter& hero, int level) {
-    while (hero.CurrentLevel() < std::min(level, ProgressionSettings::Instance()->TopLevel())) hero.TotalExperience += hero.NextLevelExperience();
+    while (hero.CurrentLevel() < std::min(level, ProgressionSettings::Instance()->TopLevel()))
+        hero.TotalExperience += hero.NextLevelExperience();
 }
 
 void MarkSeen(CardData& card, std::vector<int>& seen) {

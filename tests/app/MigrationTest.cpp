@@ -34,7 +34,7 @@ TEST_F(MigrationTest, OnlyAnUpdateDropsTheRunAndRefundsTheMarket) {
         double Stored;
         const char* Running;
         bool IsUpdate;
-    } cases[] = {{0, "1.0", false},     {1, "1.0", false},     {1.1, "1.0", false}, {1, "1.01", true},
+    } cases[] = {{0, "1.0", false},    {1, "1.0", false},       {1.1, "1.0", false}, {1, "1.01", true},
                  {7000, "7033", true}, {0.7033, "7033", false}, {0.5, "1,0", false}};
     for (const auto& [stored, running, isUpdate] : cases) {
         SCOPED_TRACE(fmt::format("{} to {}", stored, running));

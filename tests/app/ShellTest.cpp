@@ -4,6 +4,7 @@
 #include "app/options/SettingsManager.h"
 #include "app/report/LinkSettings.h"
 #include "app/report/ScreenshotShare.h"
+#include "app/scenes/Scenes.h"
 #include "app/title/UIWelcomeScreen.h"
 #include "app/tutorials/TutorialData.h"
 #include "app/tutorials/TutorialManager.h"
@@ -105,6 +106,15 @@ TEST_F(ShellTest, ANewPlayerGoesStraightIntoOneRunAndCanComeBack) {
     EXPECT_FALSE(SettingsManager::Instance()->IsActive());
     Choose("UI/Title_Options");
     EXPECT_TRUE(IsShowing("UI/Options_FastMode"));
+}
+
+TEST_F(ShellTest, DuringStartUpTheOptionsOfferNoRunToAbandon) {
+    Step(2);
+    PressKey(KeyCode::Escape);
+    RunFor(0.4f);
+    ASSERT_EQ(World::ActiveSceneName(), Scenes::Starting);
+    EXPECT_TRUE(IsShowing("UI/Options_FastMode"));
+    EXPECT_FALSE(IsShowing("UI/Options_Abandon"));
 }
 
 TEST_F(ShellTest, AnotherSceneWaitsForTheRunningChange) {

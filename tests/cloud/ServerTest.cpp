@@ -77,7 +77,8 @@ protected:
 };
 
 TEST_F(Server, ChecksAddressesAndPasswordsAndSlowsGuessing) {
-    for (const char* email : {"", "ann", "@x", "a@b@c", "ann@x\r\nBcc: b"}) EXPECT_EQ(Ann.Register(email), Code::InvalidInput);
+    for (const char* email : {"", "ann", "@x", "a@b@c", "ann@x\r\nBcc: b"})
+        EXPECT_EQ(Ann.Register(email), Code::InvalidInput);
     EXPECT_EQ(Ann.Register("ann@example.org", "short"), Code::InvalidInput);
     EXPECT_EQ(Ann.Register("ann@example.org"), Success);
     EXPECT_EQ(Bob.Register("ANN@example.org"), Code::AddressTaken);
@@ -152,11 +153,12 @@ TEST_F(Server, WithoutAMailServerRecoveryFails) {
 }
 
 TEST(CloudAddresses, PlainHttpIsForThisMachineOnly) {
-    for (const char* safe : {"https://cloud.example.org", "http://127.0.0.1:80/x", "http://localhost", "http://[::1]:1"}) {
+    for (const char* safe :
+         {"https://cloud.example.org", "http://127.0.0.1:80/x", "http://localhost", "http://[::1]:1"}) {
         EXPECT_TRUE(IsSafeAddress(safe)) << safe;
     }
-    for (const char* unsafe : {"http://cloud.example.org", "http://127.0.0.1.example.org", "http://localhost@example.org",
-                               "file:///etc/passwd", "localhost", ""}) {
+    for (const char* unsafe : {"http://cloud.example.org", "http://127.0.0.1.example.org",
+                               "http://localhost@example.org", "file:///etc/passwd", "localhost", ""}) {
         EXPECT_FALSE(IsSafeAddress(unsafe)) << unsafe;
     }
 }

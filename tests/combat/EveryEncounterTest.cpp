@@ -22,7 +22,7 @@ constexpr int MostKillingBlows = 8;
 constexpr float Haste = 8;
 constexpr auto Bystander = "health = 900, moves = [{ mode = 'Damage', value = 2 }]";
 constexpr AreaType AreaOfLevel[]{AreaType::None, AreaType::MushroomForest, AreaType::MonsterPrairie,
-                                       AreaType::FetidMarsh, AreaType::TheVortex};
+                                 AreaType::FetidMarsh, AreaType::TheVortex};
 
 struct Visit {
     AreaType Area;
@@ -34,7 +34,8 @@ void PrintTo(const Visit& visit, std::ostream* out) { *out << NameOf(visit.Area)
 std::vector<Visit> EveryVisit() {
     using enum AreaType;
     std::vector<Visit> visits;
-    for (const AreaType area : {MushroomForest, MonsterPrairie, FetidMarsh, BatteredRamparts, CrystalValley, TheVortex}) {
+    for (const AreaType area :
+         {MushroomForest, MonsterPrairie, FetidMarsh, BatteredRamparts, CrystalValley, TheVortex}) {
         for (int depth = GetLevel(area); depth <= DeepestRun; ++depth) visits.push_back({area, depth});
     }
     return visits;

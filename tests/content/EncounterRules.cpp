@@ -47,7 +47,8 @@ std::vector<const CardData*> EveryMoveOf(const EnemyStatBlock& monster) {
 
 bool GivesItself(const EnemyStatBlock& monster, AppliedEffectType status) {
     const auto applies = [status](const CardEffect& line) {
-        return line.AppliedEffect == status && IsAnyOf(line.Targeting, EffectTargeting::Self, EffectTargeting::Monsters);
+        return line.AppliedEffect == status &&
+               IsAnyOf(line.Targeting, EffectTargeting::Self, EffectTargeting::Monsters);
     };
     return std::ranges::count(monster.PermanentEffects, status, &StartingAppliedEffect::EffectType) > 0 ||
            std::ranges::any_of(EveryMoveOf(monster),
@@ -108,8 +109,9 @@ TEST_F(ContentCheck, EveryMoveIsFreeAndOnlyASummonsAreInTheCatalogue) {
             EXPECT_TRUE(monster->IsSummon || move->CardID == CardData::NoCard);
         }
         for (const EnemyCardSet& set : monster->CardSets) {
-            EXPECT_FALSE(std::ranges::all_of(set.CardData, [](auto* move) { return move->Has(CardModifiers::Removed); }))
-                << "it would run out of moves";
+            EXPECT_FALSE(std::ranges::all_of(set.CardData, [](auto* move) {
+                return move->Has(CardModifiers::Removed);
+            })) << "it would run out of moves";
             EXPECT_TRUE(set.OpportunityAttack);
         }
     }

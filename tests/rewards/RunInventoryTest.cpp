@@ -46,7 +46,8 @@ protected:
 
     static std::vector<int> Offer(int amount) {
         std::vector<int> ids;
-        for (const ItemPtr& item : MetaInventory::Instance()->GetRandomItemReward(amount)) ids.push_back(item->ItemId());
+        for (const ItemPtr& item : MetaInventory::Instance()->GetRandomItemReward(amount))
+            ids.push_back(item->ItemId());
         return ids;
     }
 };

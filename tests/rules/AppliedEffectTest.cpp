@@ -134,9 +134,9 @@ TEST_F(AppliedEffectTest, TriggersDealTheirDamage) {
         bool Cruelty;
         int Damage;
     } cases[] = {
-        {Status::Poison, false, false, 10},  {Status::Poison, false, true, 12},   {Status::Curse, false, false, 10},
-        {Status::Curse, false, true, 12},    {Status::Bleed, false, false, 0},    {Status::Bleed, true, false, 10},
-        {Status::Decay, false, false, 0},    {Status::Decay, true, true, 5},      {Status::Frostbite, false, false, 2},
+        {Status::Poison, false, false, 10},   {Status::Poison, false, true, 12}, {Status::Curse, false, false, 10},
+        {Status::Curse, false, true, 12},     {Status::Bleed, false, false, 0},  {Status::Bleed, true, false, 10},
+        {Status::Decay, false, false, 0},     {Status::Decay, true, true, 5},    {Status::Frostbite, false, false, 2},
         {Status::Leech, false, false, 2 * 2}, // for each debuff, not each stack
     };
     GameplaySettings::Instance()->CrueltyDamageStatusBonus = 20;

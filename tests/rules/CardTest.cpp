@@ -11,14 +11,10 @@ TEST_F(CardTest, CostAddsUpWhatAppliesToTheCard) {
     SetStat(Hero, Stat::TreasureCosts, -1);
     Hero->FloodCostThisTurn = 4;
     const std::pair<const char*, int> cases[] = {
-        {"type = 'Skill', cost = [3, 1]", 1},
-        {"type = 'Skill', cost = [3, 1], flags = 'Charred'", 3},
-        {"type = 'Spell', cost = 3", 5},
-        {"type = 'Strike', cost = 3", 0},
-        {"type = 'Weather', cost = 3", 0},
-        {"type = 'Skill', cost = 3, flags = 'Flood'", 7},
-        {"type = 'Skill', cost = 3, id = 65", 2},
-        {"type = 'Skill', cost = 3, flags = 'FreeIfAlly'", 3},
+        {"type = 'Skill', cost = [3, 1]", 1},     {"type = 'Skill', cost = [3, 1], flags = 'Charred'", 3},
+        {"type = 'Spell', cost = 3", 5},          {"type = 'Strike', cost = 3", 0},
+        {"type = 'Weather', cost = 3", 0},        {"type = 'Skill', cost = 3, flags = 'Flood'", 7},
+        {"type = 'Skill', cost = 3, id = 65", 2}, {"type = 'Skill', cost = 3, flags = 'FreeIfAlly'", 3},
     };
     for (const auto& [keys, cost] : cases) {
         const CardPtr card = HerosCard(keys);

@@ -39,7 +39,8 @@ TEST_F(CardTextTest, ADefinitionShowsItsAuthoredNumbersAndWhatAnUpgradeChanges) 
         {"text = '{0}', mode = 'CreateAstral', value = [1, 2]", "1 Astral card", "2 Astral cards+"},
         {"text = '{0} to {1}', mode = 'TransformID', value = 9001, card = 9002", "Ember to Ash", "Ember to Ash+"},
         {"text = '{0} {1}', mode = 'Summon', monster = 'dummy'", "1 Dummy", "1 Dummy"},
-        {"text = '{0} {1}, {2}', effects = [{ mode = 'CreateAndDrawTemporary', card = 9001 }, { mode = 'Draw', value = 3 }]",
+        {"text = '{0} {1}, {2}', effects = [{ mode = 'CreateAndDrawTemporary', card = 9001 }, { mode = 'Draw', value = "
+         "3 }]",
          "1 Ember, 3", "1 Ember+, 3"},
     };
     for (const auto& [keys, plain, upgraded] : cases) {
@@ -77,7 +78,8 @@ TEST_F(CardTextTest, ACardShowsItsLiveNumbers) {
 
 TEST_F(CardTextTest, KeywordsSurroundTheText) {
     const CardPtr card = HerosCard(
-        "id = 9000, text = 'Draw {0}. ', mode = 'Draw', flags = ['Stasis', 'Legendary', 'Charred', 'Retained', 'Removed']");
+        "id = 9000, text = 'Draw {0}. ', mode = 'Draw', flags = ['Stasis', 'Legendary', 'Charred', 'Retained', "
+        "'Removed']");
     EXPECT_EQ(card->Description(), "Charred. Legendary. Stasis. Draw 1. Retained. Removed.");
     card->ForceTemporary();
     EXPECT_THAT(card->Description(), testing::EndsWith("Retained. Temporary."));

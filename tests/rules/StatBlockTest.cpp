@@ -55,7 +55,8 @@ TEST_F(StatBlockTest, AHeroHasItsDeckAndTheBonusesOfItsLevel) {
         deck = [[9001, 2], 9002]
         skins = [{ poses = ["heroes/none/a", "heroes/none/b"], colors = ["#ff0000", "#00ff00", "#0000ff"] }])");
     const PlayerStatBlock& hero = *Catalogue().HeroData.at(PlayableCharacter::Raodan);
-    EXPECT_THAT(hero.GetCards(), ElementsAre(Catalogue().FindCard(9001), Catalogue().FindCard(9001), Catalogue().FindCard(9002)));
+    EXPECT_THAT(hero.GetCards(),
+                ElementsAre(Catalogue().FindCard(9001), Catalogue().FindCard(9001), Catalogue().FindCard(9002)));
     for (const auto& [level, health] : {std::pair{3, 51}, {4, 53}, {9, 57}, {10, 65}}) {
         SetHeroLevel(level);
         NewCombatants();

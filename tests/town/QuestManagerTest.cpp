@@ -73,7 +73,8 @@ TEST_F(QuestManagerTest, EveryQuestIsDrawnOnceAndHasAGoalAndAText) {
 TEST_F(QuestManagerTest, AQuestPaysAetherWhilePacksHoldCardsAndThenGold) {
     LoadContent("card = [{ id = 9001, tier = 1 }]\nQuestSettings.AetherToGoldRatio = 5");
     const auto collect = [](bool pay) {
-        Quests().CurrentQuests = {{QuestType::Heal}, {.QuestType = QuestType::Block, .Reward = 100}, {QuestType::Evade}};
+        Quests().CurrentQuests = {
+            {QuestType::Heal}, {.QuestType = QuestType::Block, .Reward = 100}, {QuestType::Evade}};
         const Quest next = Quests().CompleteQuest(1, pay);
         EXPECT_EQ(Quests().CurrentQuests.at(1).QuestType, next.QuestType);
         EXPECT_FALSE(IsAnyOf(next.QuestType, QuestType::Heal, QuestType::Block, QuestType::Evade));

@@ -28,7 +28,8 @@ void Require(bool holds) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine::Log::SetPrintedLevel(Engine::LogLevel::Exception);
-    const auto set = DeckListText::Read({reinterpret_cast<const char*>(data), size}, {RarityOf, NameLength, PoolSize, Epics});
+    const auto set =
+        DeckListText::Read({reinterpret_cast<const char*>(data), size}, {RarityOf, NameLength, PoolSize, Epics});
     if (!set) return 0;
 
     const std::vector<int>& deck = set->DeckListIDs;
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Require(Engine::Unicode::Length(set->DeckName) <= NameLength);
     Require(std::ssize(deck) <= SavedCardSet::MaxDeckSize && std::ssize(pool) <= PoolSize);
     Require(std::ranges::count(pool, Rarity::Epic, RarityOf) <= Epics);
-    for (const int id : deck) Require(RarityOf(id) == Rarity::Common && std::ranges::count(deck, id) <= SavedCardSet::MaxCopies);
+    for (const int id : deck)
+        Require(RarityOf(id) == Rarity::Common && std::ranges::count(deck, id) <= SavedCardSet::MaxCopies);
     for (const int id : pool) Require(RarityOf(id) && std::ranges::count(pool, id) == 1);
     return 0;
 }

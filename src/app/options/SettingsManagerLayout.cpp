@@ -53,6 +53,10 @@ void SettingsManager::BuildLayout() {
     _CenterRaycastBlocker = Modal(*this, "OptionsBackdrop").Inactive();
     BuildMainPage();
     BuildSubMenus();
+    // Escape already works during start-up, before any scene has asked for its own options.
+    _CloudButtons->SetActive(false);
+    _ResetButton->SetActive(false);
+    _AbandonButton->SetActive(false);
 }
 
 void SettingsManager::BuildMainPage() {

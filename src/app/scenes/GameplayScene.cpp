@@ -13,11 +13,11 @@
 #include "run/GameplayCoordinator.h"
 #include "run/NavManager.h"
 #include "run/mapscreen/MapManager.h"
+#include "town/quests/UIGameplayQuestPanel.h"
+#include "town/quests/UIQuestPanel.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
-#include "town/quests/UIQuestPanel.h"
-#include "town/quests/UIGameplayQuestPanel.h"
 
 namespace Vesk {
 

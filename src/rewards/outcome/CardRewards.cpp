@@ -65,8 +65,7 @@ Cards CharredPool() {
 Cards EpicPool() {
     const RunInventory& run = *RunInventory::Instance();
     Cards epics = RunPoolOf(Rarity::Epic);
-    if (run.Quickplay || run.HeroLevel() < TopUpFromLevel)
-        return epics;
+    if (run.Quickplay || run.HeroLevel() < TopUpFromLevel) return epics;
 
     Cards others = AllButEpic();
     while (std::ssize(epics) < ProgressionSettings::Instance()->CurrentEpicCount() && !others.empty()) {

@@ -48,7 +48,9 @@ std::string PlayerStatBlock::GetComplexity() const {
     return Translate("Characters/Complexity", Translate(Terms[Complexity]));
 }
 
-std::string PlayerStatBlock::SkinName(int skin) const { return skin == 0 ? GetName() : Translate(SkinTerm(skin, "Name")); }
+std::string PlayerStatBlock::SkinName(int skin) const {
+    return skin == 0 ? GetName() : Translate(SkinTerm(skin, "Name"));
+}
 
 std::string PlayerStatBlock::SkinDescription(int skin) const {
     return skin == 0 ? CharacterDescriptionLocalized() : Translate(SkinTerm(skin, "Description"));
@@ -63,7 +65,8 @@ SkinColors PlayerStatBlock::GetStartingColors(int forceSkin) const {
     const int skin = forceSkin < 0 ? saved.CurrentSkin : forceSkin;
     if (skin >= 0 && skin < std::ssize(saved.CharacterColorArrays)) {
         const FakeColorArray& picked = saved.CharacterColorArrays[skin];
-        if (picked.IsInit() && picked.IsColorInit(0)) return {picked.GetColor(0), picked.GetColor(1), picked.GetColor(2)};
+        if (picked.IsInit() && picked.IsColorInit(0))
+            return {picked.GetColor(0), picked.GetColor(1), picked.GetColor(2)};
     }
     return Skin(skin).BaseColors;
 }

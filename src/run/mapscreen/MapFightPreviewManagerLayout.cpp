@@ -45,7 +45,8 @@ void MapFightPreviewManager::BuildLineUp(Engine::Node& panel) {
     auto stage = Well(panel).Named("LineUp").Height(PanelHeight - 2 * Spacing::Loose);
     stage.Row(0, Bottom).Padding({.Left = 30, .Bottom = 14, .Right = 30}).FitWidth();
     Glow(stage, Colors::Muted.WithAlpha(0.55f)).Fill();
-    for (int slot = 0; slot < CombatEvent::EnemySlots; ++slot) _Enemies.push_back(Make<UIEntitySpriteController>(stage));
+    for (int slot = 0; slot < CombatEvent::EnemySlots; ++slot)
+        _Enemies.push_back(Make<UIEntitySpriteController>(stage));
     _DescriptionText = Paragraph(stage).Size(420, 236);
 
     auto tags = Box(panel, "Tags").Height(56).Anchor(Top, 0, 32).OutsideLayout().Row(Spacing::Normal).FitWidth();

@@ -41,7 +41,8 @@ void MapManager::BuildLayout() {
     _Weathers = Box(NodeContainer, "Weathers").Span(Bottom, Top).Width(MapScenery::DrawnWidth).Masked();
     _Trails = Box(NodeContainer, "Trails");
     _Views = Box(NodeContainer, "Nodes");
-    _Hero = Make<UIEntitySpriteController>(NodeContainer).Named("MapHero").Size(HeroSize).Pivot({0.5f, 0.27f}).Inactive();
+    _Hero =
+        Make<UIEntitySpriteController>(NodeContainer).Named("MapHero").Size(HeroSize).Pivot({0.5f, 0.27f}).Inactive();
 
     Make<MapIconsManager>(*this).Fill({.Top = NavManager::BarHeight}).Z(10);
     const Ref<MapFightPreviewManager> spyglass = Make<MapFightPreviewManager>(*this, NodeContainer).Fill().Z(20);

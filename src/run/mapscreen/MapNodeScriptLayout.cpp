@@ -48,7 +48,10 @@ Widget<Image> RimBadge(Node& face, float angle) {
 
 void MapNodeScript::BuildLayout() {
     const float size = _MapNodeData.Type == MapType::End ? EndDiscSize : DiscSize;
-    Self(*this).Named(fmt::format("MapNode {}", _MapNodeData.LinearId)).Size(size).With<ScalingChangerPerPlatform>(1.0f, LargeInterfaceScale);
+    Self(*this)
+        .Named(fmt::format("MapNode {}", _MapNodeData.LinearId))
+        .Size(size)
+        .With<ScalingChangerPerPlatform>(1.0f, LargeInterfaceScale);
     _Model = Box(*this, "Model").Size(size);
     NTButton = Pressable(_Model, "NodeButton", [this] { NodeWasSelected(); }).Fill();
     NTButton->Clip = AudioClip("effects/map-step");

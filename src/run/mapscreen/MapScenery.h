@@ -28,7 +28,8 @@ struct MapScenery : Asset {
     RECORD_FIELDS(MapScenery, Paper, Ink, Sky, Doodles);
 };
 
-// The wash, the particles and the emblem of a weather zone, around the node's pivot. False if the weather names no known effect.
+// The wash, the particles and the emblem of a weather zone, around the node's pivot. False if the weather names no
+// known effect.
 bool BuildWeatherEffect(Node& zone, const WeatherOnMap& weather);
 
 } // namespace Vesk

@@ -23,7 +23,8 @@ void MapTrail::BuildLayout() {
 void MapTrail::Show(Look look) {
     _Look = look;
     Color = look == Look::Plain ? BaseColor : HighlightColor;
-    Sprite = look == Look::Walked ? Engine::Sprite() : Engine::Sprite(look == Look::Open ? "map/trail-bold" : "map/trail");
+    Sprite =
+        look == Look::Walked ? Engine::Sprite() : Engine::Sprite(look == Look::Open ? "map/trail-bold" : "map/trail");
     Node().SizeDelta.X = Sprite ? Sprite.Size().X : WalkedWidth;
     if (look != Look::Plain) Node().SetAsLastSibling();
 }

@@ -15,7 +15,8 @@ void DisableThisPerDepth::Refresh() { SetActive(SaveLoad::Data().CurrentDepth >=
 
 void DiRozaziMapImage::Awake() {
     const std::vector<Sprite> sprites = Sprite::InFolder("portal/vortex");
-    Node().Get<Image>()->Sprite = sprites.at(std::clamp(SaveLoad::Data().ConsecutiveD4Wins, 0, int(sprites.size()) - 1));
+    Node().Get<Image>()->Sprite =
+        sprites.at(std::clamp(SaveLoad::Data().ConsecutiveD4Wins, 0, int(sprites.size()) - 1));
 }
 
 void UIPortalMapRingMapPreviewRow::BuildLayout() {

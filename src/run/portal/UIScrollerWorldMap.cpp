@@ -30,7 +30,9 @@ AreaType UIScrollerWorldMap::GetCurrentAreaAlignment() const {
     return PossibleAlignments.at(_currentAlignmentTarget.value()).Area;
 }
 
-float UIScrollerWorldMap::AngleOf(const AlignmentTarget& target) const { return Signed(Rotation() + target.RT->Rotation); }
+float UIScrollerWorldMap::AngleOf(const AlignmentTarget& target) const {
+    return Signed(Rotation() + target.RT->Rotation);
+}
 
 Vec2 UIScrollerWorldMap::FromMiddle(Vec2 screen) const { return Node().ToLocal(Screen::ToWorld(screen)); }
 

@@ -33,7 +33,9 @@ std::string DeckCountText(int count) {
     return UISettings::ApplyAnyColor(text, UISettings::Instance()->UITextNeutralColorForWhiteText);
 }
 
-std::string PoolCountText(int count) { return MarkedIf(count != PoolSize(), fmt::format("({}/{})", count, PoolSize())); }
+std::string PoolCountText(int count) {
+    return MarkedIf(count != PoolSize(), fmt::format("({}/{})", count, PoolSize()));
+}
 
 // Cheapest first, and among equals the rarest.
 std::vector<DecklistCardData> InListOrder(const UIDeckEditor::CardList& list) {
@@ -53,7 +55,8 @@ int UIDeckEditor::CountCards(const CardList& list) {
 }
 
 int UIDeckEditor::CurrentEpicCount() const {
-    return int(std::ranges::count(ChosenPoolData, Rarity::Epic, [](const auto& row) { return row.second.Data->Rarity; }));
+    return int(
+        std::ranges::count(ChosenPoolData, Rarity::Epic, [](const auto& row) { return row.second.Data->Rarity; }));
 }
 
 bool UIDeckEditor::IsDeckValid() const { return CountCards(ChosenDeckData) >= SavedCardSet::MinDeckSize; }

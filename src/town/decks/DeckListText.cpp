@@ -20,7 +20,8 @@ bool CompareName(const Entry& a, const Entry& b) { return Unicode::Compare(a.Nam
 std::string WriteSection(std::string_view titleTerm, std::vector<Entry> entries) {
     std::ranges::stable_sort(entries, CompareName);
     std::string text = fmt::format("#{}#", Unicode::ToUpper(Translate(titleTerm)));
-    for (const Entry& entry : entries) text += fmt::format("\nx{} ({:0{}}) {}", entry.Count, entry.Id, IdDigits, entry.Name);
+    for (const Entry& entry : entries)
+        text += fmt::format("\nx{} ({:0{}}) {}", entry.Count, entry.Id, IdDigits, entry.Name);
     return text;
 }
 

@@ -14,7 +14,8 @@ constexpr float NameWidth = 175;
 
 void UIDeckListCard::BuildLayout() {
     Self(*this).Size(262, 39);
-    auto row = Pressable(*this, "Row", [this] { UIDeckEditor::Instance()->OnDeckListCardTapped(_Data->CardID); }).Fill();
+    auto row =
+        Pressable(*this, "Row", [this] { UIDeckEditor::Instance()->OnDeckListCardTapped(_Data->CardID); }).Fill();
     row->OnHoverEnterEvent.Add([this] { UIDeckEditor::Instance()->ShowPreviewCard(_Data, Node().Position().Y); });
     row->OnHoverExitEvent.Add([] { UIDeckEditor::Instance()->HidePreviewCard(); });
 

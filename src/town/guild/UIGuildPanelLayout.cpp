@@ -45,8 +45,8 @@ void UIGuildPanel::BuildDetails(Parent body) {
     };
     auto begin = action(MainButton(_Details, {}, [this] { HandleBeginAdventure(); }), "Begin");
     auto complete = action(MainButton(_Details, {}, [this] { HandleCompleteAdventure(); }), "Complete");
-    _AbandonButton =
-        action(DangerButton(_Details, "UI Town/Guild_Abandon", [this] { ShowCenterScreen(_ConfirmAbandon); }), "Abandon");
+    _AbandonButton = action(
+        DangerButton(_Details, "UI Town/Guild_Abandon", [this] { ShowCenterScreen(_ConfirmAbandon); }), "Abandon");
     _BeginButton = begin;
     _BeginButtonText = begin->Label;
     _CompleteButton = complete;
@@ -61,7 +61,8 @@ void UIGuildPanel::BuildRewardPanel() {
     auto spoils = Box(reward.Body).Size(1240, 400).At(0, -50);
     PulsingGlow(spoils, Colors::Gold.WithAlpha(0.4f), 900).At(-300, 0);
     for (const float x : {-440.0f, -150.0f}) {
-        _RewardCards.push_back(Make<UIDraggableCard>(Box(spoils).At(x, 0).Scale(1.1f), DraggableCardMode::NoTouchyCard));
+        _RewardCards.push_back(
+            Make<UIDraggableCard>(Box(spoils).At(x, 0).Scale(1.1f), DraggableCardMode::NoTouchyCard));
     }
     auto prize = Tile(spoils).Size(540, 370).Anchor(Right, -20);
     _RewardIcon = Picture(prize).Size(150).Anchor(Top, 0, -24);

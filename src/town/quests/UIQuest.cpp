@@ -19,8 +19,14 @@ void UIQuest::BuildLayout() {
     Self(*this).Named(Format("Quest{0}", _Slot)).Size(1440, 122);
     BuildNotice();
     BuildLockedSlot();
-    const ParticleStyle coins{.Burst = 14, .Duration = 0.1f, .Lifetime = 1.2f, .Speed = {300, 700}, .Drag = 4,
-                              .Size = {36, 54}, .Colors = {Color::White()}, .LeavesTrail = true};
+    const ParticleStyle coins{.Burst = 14,
+                              .Duration = 0.1f,
+                              .Lifetime = 1.2f,
+                              .Speed = {300, 700},
+                              .Drag = 4,
+                              .Size = {36, 54},
+                              .Colors = {Color::White()},
+                              .LeavesTrail = true};
     _RewardParticles = Make<ParticleSystem>(*this, coins).At(370, 0).Add<ParticleAttractor>();
 }
 

@@ -28,7 +28,8 @@ void UIShrineSlotIcon::BuildLayout() {
     _IdolNameText = band(Heading(_Idol), 212, 42, 30);
     _IdolDescriptionText = band(Paragraph(_Idol), 256, 136, 23);
     _IdolDescriptionTextBottom = band(Paragraph(_Idol).Tint(Colors::Good), 394, 80, 22);
-    _EnableButton = Button(_Idol, "UI Town/Shrine_Enable", [this] { ToggleActive(); }).Size(180, 64).Anchor(Bottom, 0, 16);
+    _EnableButton =
+        Button(_Idol, "UI Town/Shrine_Enable", [this] { ToggleActive(); }).Size(180, 64).Anchor(Bottom, 0, 16);
     _DisableButton =
         DangerButton(_Idol, "UI Town/Shrine_Disable", [this] { ToggleActive(); }).Size(180, 64).Anchor(Bottom, 0, 16);
 

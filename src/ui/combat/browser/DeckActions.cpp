@@ -164,7 +164,8 @@ void UICardsDisplayer::ExportDecklist() const {
     const PlayableCharacter hero = RunInventory::Instance()->CurrentPlayer->Character();
     std::string text = fmt::format("#{}\n{}\n\n#{}#", DeckTitle(hero), GetDescription(hero),
                                    Unicode::ToUpper(Translate("Editor/Editor_Deck")));
-    for (const CardPtr& card : CardFilters{.Mode = EditorMode::Display, .Sorting = EditorSortingMode::Name}.Apply(_AvailableCards)) {
+    for (const CardPtr& card :
+         CardFilters{.Mode = EditorMode::Display, .Sorting = EditorSortingMode::Name}.Apply(_AvailableCards)) {
         text += fmt::format("\n{}{}", card->Data()->GetName(), card->IsUpgraded() ? "+" : "");
     }
     Application::SetClipboard(text);

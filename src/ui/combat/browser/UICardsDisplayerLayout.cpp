@@ -43,7 +43,8 @@ Widget<NativeTouchButton> PageButton(Parent area, std::string name, int directio
     return button.Size(80).At(x * direction, 0);
 }
 
-void Answers(Parent body, std::string_view confirmTerm, decltype(MainButton) confirmButton, Action confirm, Action cancel) {
+void Answers(Parent body, std::string_view confirmTerm, decltype(MainButton) confirmButton, Action confirm,
+             Action cancel) {
     auto row = Box(body, "Answers").Size(700, 84).Anchor(Bottom).Row(Spacing::Loose);
     Button(row, "UI/Global_Cancel", std::move(cancel)).Named("Cancel");
     confirmButton(row, confirmTerm, std::move(confirm)).Named("Confirm").Size(300, 76);
@@ -78,7 +79,8 @@ void UICardsDisplayer::BuildBackdrop(Engine::Node& sheet) {
 }
 
 void UICardsDisplayer::BuildToolbar(Engine::Node& sheet) {
-    auto band = Make<Image>(sheet, Colors::PanelTop).Named("Toolbar").Span(TopLeft, TopRight).Pivot(Top).Height(ToolbarHeight);
+    auto band =
+        Make<Image>(sheet, Colors::PanelTop).Named("Toolbar").Span(TopLeft, TopRight).Pivot(Top).Height(ToolbarHeight);
     for (const Vec2 edge : {Top, Bottom}) Make<Image>(band, Colors::Rim).Span({0, edge.Y}, {1, edge.Y}).Height(2);
 
     auto row = Box(band, "Controls").Fill().Row(Spacing::Normal);
@@ -99,7 +101,10 @@ void UICardsDisplayer::BuildToolbar(Engine::Node& sheet) {
         _Filters.SortsByBaseCost = true;
     }
     if (_Kind != BrowserKind::DeckEditor) {
-        IconButton(band, Sprite("ui/cross"), [this] { ClosePanel(); }).Named("Close").Size(72).Anchor(Right, -Spacing::Margin);
+        IconButton(band, Sprite("ui/cross"), [this] { ClosePanel(); })
+            .Named("Close")
+            .Size(72)
+            .Anchor(Right, -Spacing::Margin);
     }
 }
 
@@ -127,10 +132,14 @@ void UICardsDisplayer::BuildUpgradeQuestion() {
     Banner(frame, "Editor/Editor_ConfirmUpgrade");
     Glow(frame, Colors::Gold.WithAlpha(0.55f), 720).At(ComparedPlace);
     Arrow(frame, 1).Size(90).At(0, ComparedPlace.Y);
-    Answers(Box(frame).Fill(44), "Editor/Editor_Upgrade", MainButton, [this] { OnConfirmUpgrade(); }, [this] { HideUpgradeQuestion(); });
+    Answers(
+        Box(frame).Fill(44), "Editor/Editor_Upgrade", MainButton, [this] { OnConfirmUpgrade(); },
+        [this] { HideUpgradeQuestion(); });
 
     const auto card = [this](std::string name) {
-        return Make<UIDraggableCard>(_UpgradeStage, DraggableCardMode::NoTouchyCard).Named(std::move(name)).Scale(ComparedScale);
+        return Make<UIDraggableCard>(_UpgradeStage, DraggableCardMode::NoTouchyCard)
+            .Named(std::move(name))
+            .Scale(ComparedScale);
     };
     _CardToUpgradeBaseValue = card("Before");
     _CardToUpgradeUpgradedValue = card("After").At(ComparedPlace);
@@ -147,7 +156,9 @@ void UICardsDisplayer::BuildRemoveQuestion() {
     _ConfirmRemovePanel = dialog.Root.Named("RemoveQuestion").Inactive();
     _ConfirmRemoveText = Paragraph(dialog.Body).Fill({.Bottom = 100});
     _ConfirmRemoveText->Style.Size = 32;
-    Answers(dialog.Body, "Editor/Editor_Remove", DangerButton, [this] { ConfirmRemoveCard(); }, [this] { HideRemoveQuestion(); });
+    Answers(
+        dialog.Body, "Editor/Editor_Remove", DangerButton, [this] { ConfirmRemoveCard(); },
+        [this] { HideRemoveQuestion(); });
 }
 
 // While the player owes an upgrade or a removal, its prompt takes the place of the navigation bar.
@@ -158,14 +169,16 @@ void UICardsDisplayer::RefreshFrame(bool showExportButton) {
     _ExportButton->SetActive(showExportButton);
     _CloseButton2->SetActive(!IsChangingDeck());
     _TopBarBlocker->SetActive(IsChangingDeck());
-    _TaskText->SetTerm(_Filters.Mode == EditorMode::UpgradeCard ? "Editor/Editor_ChooseUpgrade" : "Editor/Editor_ChooseRemoval");
+    _TaskText->SetTerm(_Filters.Mode == EditorMode::UpgradeCard ? "Editor/Editor_ChooseUpgrade"
+                                                                : "Editor/Editor_ChooseRemoval");
 }
 
 // By hand and not by a layout group, because a view that is being read moves to the end of its siblings.
 void UICardsDisplayer::RefreshGrid() {
     const int columns = PageSize() / Rows;
     const Vec2 pitch{_CardsGridLayout->Size().X / float(columns), -RowPitch};
-    const Vec2 first = pitch * Vec2{float(1 - columns), float(1 - Rows)} / 2 + Vec2{0, UIDraggableCard::ButtonsHeight / 2 - Spacing::Tight};
+    const Vec2 first = pitch * Vec2{float(1 - columns), float(1 - Rows)} / 2 +
+                       Vec2{0, UIDraggableCard::ButtonsHeight / 2 - Spacing::Tight};
     for (int place = 0; place < PageSize(); ++place) {
         const auto [row, column] = std::div(place, columns);
         _UIAvailableCards[place]->Node().AnchoredPosition = first + pitch * Vec2{float(column), float(row)};

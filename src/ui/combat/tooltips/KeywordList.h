@@ -1,5 +1,5 @@
-// The keywords that a tooltip explains, and the rules for which of them a status, a bonus, a card or an intent brings up.
-// A keyword is listed once, as it was first added.
+// The keywords that a tooltip explains, and the rules for which of them a status, a bonus, a card or an intent brings
+// up. A keyword is listed once, as it was first added.
 #pragma once
 
 #include <vector>
