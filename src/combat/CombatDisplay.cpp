@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "run/GameplayCoordinator.h"
+#include "ui/combat/banners/FightBanners.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/combat/combatants/UIEntity.h"
 #include "ui/combat/items/UIActiveTrinket.h"
@@ -92,7 +93,7 @@ void CombatManager::RefreshFatigueTooltip() {
 void CombatManager::RefreshSmallInventoryGrid() { InventoryEffectsGrid->RefreshUI(); }
 
 void CombatManager::ShowMaxHandSizeReached(const std::string& card) {
-    _MaxHandSizePanel->Restart();
+    ShowNotice(*_MaxHandSizePanel);
     _MaxHandSizePanelText->SetText(card.empty()        ? Translate("UI/Combat_UI_HandFull")
                                    : card == "discard" ? Translate("UI/Combat_UI_DiscardEmpty")
                                                        : Translate("UI/Combat_UI_NoType", card));

@@ -13,6 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/host/Application.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ParticleSystem.h"
 #include "platform/device/DeviceServices.h"
 #include "support/GameTest.h"
 #include "ui/toolkit/Theme.h"
@@ -169,6 +170,24 @@ TEST_F(ShellTest, TheCreditsEndByThemselves) {
     EXPECT_FALSE(IsShowing("UI/Title_Play"));
     EXPECT_THAT(ShownText(), HasSubstr("game-icons.net"));
     EXPECT_TRUE(RunUntil([] { return IsShowing("UI/Title_Play"); }));
+}
+
+TEST_F(ShellTest, SparksTrailTheRaspberryOnlyWhileTheCreditsRoll) {
+    StartAtTitle();
+    Choose("UI/Title_Credits");
+    const auto sparks = Find("BerrySparkles").Get<ParticleSystem>();
+    RunUntil([] { return IsShowing("Raspberry"); });
+    RunFor(1);
+    Screenshot("credits-end");
+    // A frame behind, as the roll moves after the sparks have followed.
+    EXPECT_LT((sparks->Node().Position() - Find("Raspberry").Position()).Length(), 4);
+    EXPECT_FALSE(sparks->Particles().empty());
+
+    Choose("UI/Global_Back");
+    const Vec2 parked = sparks->Node().Position();
+    RunFor(1);
+    EXPECT_EQ(sparks->Node().Position(), parked);
+    EXPECT_TRUE(sparks->Particles().empty());
 }
 
 TEST_F(ShellTest, AReportMailsTheEscapedDescriptionAndLog) {

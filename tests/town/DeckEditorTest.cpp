@@ -123,6 +123,8 @@ TEST_F(DeckEditorTest, ACardBackIsEarnedOrBoughtOnce) {
     Tap("Cardback1/Picture");
     Open("Cardback1/Lock");
     EXPECT_TRUE(Says("UnlockHint", Translate("UI/Map_MushroomForest")));
+    Open("Cardback1/Lock");
+    EXPECT_FALSE(IsShowing("UnlockHint")) << "A second tap puts the hint away";
     Tap("KeepChoice");
     EXPECT_EQ(Deck().CardbackID, 0);
 

@@ -9,6 +9,7 @@
 #include "ui/toolkit/Theme.h"
 #include "ui/toolkit/effects/Fades.h"
 #include "ui/toolkit/effects/Motions.h"
+#include "ui/toolkit/effects/ParticleEffects.h"
 #include "ui/toolkit/effects/Scalers.h"
 
 namespace Vesk {
@@ -36,6 +37,29 @@ void CreditsEntry(Parent roll, const std::string& name) {
     Heading(roll, "UI/Credits_" + name).Width(860);
     Words(roll, {.Size = 30, .LineSpacing = 1.15f}, "UI/Credits_" + name + "Text").Width(860).FitHeight();
     Box(roll).Size(Spacing::Loose);
+}
+
+// Sparks that trail the raspberry as it dances up the screen at the end of the credits.
+void BerrySparkles(Parent panel, Ref<Node> berry) {
+    const ParticleStyle style{.Sprite = Sprite("vfx/star"),
+                              .Rate = 14,
+                              .Lifetime = {0.8f, 1.6f},
+                              .Speed = {20, 70},
+                              .Direction = -90,
+                              .Spread = 120,
+                              .Size = {18, 34},
+                              .EndScale = 0.3f,
+                              .Spin = {-120, 120},
+                              .Colors = {Colors::Gold, Colors::Parchment.WithAlpha(0)},
+                              .Area = {60, 60},
+                              .Additive = true,
+                              .Loops = true,
+                              .LeavesTrail = true};
+    Make<ParticleSystem>(panel, style)
+        .Named("BerrySparkles")
+        .OutsideLayout()
+        .With<FollowOtherGO>(berry)
+        .With<HiddenPlayParticleSystem>();
 }
 
 } // namespace
@@ -150,7 +174,8 @@ void UIWelcomeScreen::BuildCredits() {
     auto roll = Box(_CreditsPanel, "Roll").Width(900).Column(Spacing::Normal).FitHeight();
     GameLogo(roll);
     for (const char* entry : {"Game", "Icons", "Fonts", "Sound", "Libraries", "Thanks"}) CreditsEntry(roll, entry);
-    auto berry = Picture(roll, Icon("raspberry", "rose"));
+    auto berry = Picture(roll, Icon("raspberry", "rose")).Named("Raspberry");
+    BerrySparkles(_CreditsPanel, berry);
 
     // From the logo in the middle of the screen until the last line has left at the top.
     const auto rise = [roll](float progress) {

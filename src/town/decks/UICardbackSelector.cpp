@@ -8,6 +8,7 @@
 #include "town/decks/UICardbackOption.h"
 #include "town/decks/UIDeckEditor.h"
 #include "ui/toolkit/Theme.h"
+#include "ui/toolkit/effects/Switches.h"
 
 namespace Vesk {
 namespace {
@@ -63,7 +64,7 @@ void UICardbackSelector::SelectCardback(int id) {
 
 void UICardbackSelector::ToggleUnlockTooltip(int id) {
     _UnlockText->SetText(FindCardback(id)->UnlockDescription());
-    ToggleActive(_UnlockObject);
+    _UnlockToggle->Toggle();
 }
 
 void UICardbackSelector::ShowBuyPanel(int id) {

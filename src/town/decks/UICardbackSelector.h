@@ -10,6 +10,7 @@
 namespace Vesk {
 
 class NativeTouchButton;
+class ToggleableObject;
 class UICardbackOption;
 
 class UICardbackSelector : public Singleton<UICardbackSelector> {
@@ -38,6 +39,7 @@ private:
     Wired<Image> _ChosenCardback, _BuyImage;
     std::vector<Ref<UICardbackOption>> _Cardbacks;
     Wired<Engine::Node> _UnlockObject, _BuyObject, _NextPageButton, _PreviousPageButton;
+    Wired<ToggleableObject> _UnlockToggle;
     Wired<Text> _UnlockText, _GoldText, _AetherText;
     Wired<NativeTouchButton> _GoldBuyButton, _AetherBuyButton;
     int _CurrentlySelectedOption = 0;

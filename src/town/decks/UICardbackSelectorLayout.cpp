@@ -1,6 +1,7 @@
 #include "town/decks/Study.h"
 #include "town/decks/UICardbackOption.h"
 #include "town/decks/UICardbackSelector.h"
+#include "ui/toolkit/effects/Switches.h"
 
 namespace Vesk {
 namespace {
@@ -24,6 +25,7 @@ void UICardbackSelector::BuildLayout() {
 
     _UnlockObject = Tile(chooser.Page).Named("UnlockHint").Size(420, 116).Anchor(BottomRight, 0, -122).OutsideLayout();
     _UnlockText = Paragraph(_UnlockObject).Fill(12);
+    _UnlockToggle = _UnlockObject->Add<ToggleableObject>();
     PopsIn(_UnlockObject);
 
     CurrencyPill(*this, {Currency::Gold, Currency::AetherMat}).Anchor(TopRight, -Spacing::Margin, -26);

@@ -99,13 +99,21 @@ Ref<Node> DefeatBanner(Node& screen) {
 }
 
 FightNotice Notice(Node& screen, std::string name, std::string_view term) {
-    const auto pill = Pill(screen).Named(std::move(name)).Size(620, 64).Alpha(0);
+    const auto pill = Pill(screen).Named(std::move(name)).Size(620, 64).Inactive();
     const auto words = Label(pill, term).Fill(Spacing::Tight).Tint(Colors::Gold);
+    const auto gone = pill.Add<UIDisableOnFadeout>();
     const auto player = pill.Add<ClipPlayer>();
+    player->PlaysOnEnable = true;
     player->Define("Show", 1.8f)
         .Alpha(pill, {{0, 0}, {0.12f, 1}, {1.4f, 1}, {1.8f, 0}})
-        .Y(pill, {{0, 250}, {0.3f, 290, Ease::Overshoot}});
+        .Y(pill, {{0, 250}, {0.3f, 290, Ease::Overshoot}})
+        .AtEnd([gone] { gone->OnFadeoutEnded(); });
     return {player, words};
+}
+
+void ShowNotice(ClipPlayer& notice) {
+    if (notice.IsActive()) return notice.Restart();
+    notice.SetActive(true);
 }
 
 } // namespace Vesk

@@ -22,7 +22,9 @@ struct FightNotice {
     Ref<Text> Words;
 };
 
-// A line over the hand that shows for as long as its clip plays.
+// A line over the hand that shows for as long as its clip plays, and is switched off when it has faded.
 FightNotice Notice(Node& screen, std::string name, std::string_view term = {});
+// Shows a notice again from its start.
+void ShowNotice(ClipPlayer& notice);
 
 } // namespace Vesk

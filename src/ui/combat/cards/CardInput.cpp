@@ -10,6 +10,7 @@
 #include "run/GameplayCoordinator.h"
 #include "run/mapscreen/MapFightPreviewManager.h"
 #include "town/decks/UIDeckEditor.h"
+#include "ui/combat/banners/FightBanners.h"
 #include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/combat/cards/CardDragger.h"
 #include "ui/combat/cards/NewCards.h"
@@ -254,7 +255,7 @@ void UIDraggableCard::TryToPlay() {
     CombatManager& combat = *Fight();
     const CardPtr card = _CurrentCard;
     if (!card->Castable() || !combat.HasTarget) {
-        if (combat.Player->CurrentMana() < card->Cost()) combat.OutOfManaPanel->Restart();
+        if (combat.Player->CurrentMana() < card->Cost()) ShowNotice(*combat.OutOfManaPanel);
         return;
     }
 

@@ -92,6 +92,19 @@ TEST_F(CardInput, LettingGoWhileTheHandIsLockedCancelsTheAim) {
     }
 }
 
+TEST_F(CardInput, TheOutOfManaNoticeShowsForEachTryAndThenLeaves) {
+    StartFight({.Hand = {"cost = 20, " + Dart}});
+    Node& notice = Find("OutOfMana");
+    EXPECT_FALSE(notice.IsActive());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Play(0);
+        EXPECT_TRUE(IsShowing(notice)) << "attempt " << attempt;
+    }
+    Screenshot("out-of-mana");
+    EXPECT_TRUE(RunUntil([&notice] { return !notice.IsActive(); }, 3));
+    EXPECT_THAT(Hero()->Hand, ElementsAre(CardAt(0)));
+}
+
 TEST_F(CardInput, EachRuneAnnouncesItsOwnAmount) {
     StartFight({.Hand = {Dart}});
     Set(Hero(), "FrostRune 1 ShockRune 1 ArcaneRune 1 RuneFrostStatusBonus 10 RuneShockStatusBonus 30");
