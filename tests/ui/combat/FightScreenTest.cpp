@@ -88,6 +88,19 @@ TEST_F(FightScreen, StatusIconsStayAboveTheHandUnderThreeBars) {
     EXPECT_GT(icons.Center().Y, Find("CardDragger").WorldBounds().Max.Y);
 }
 
+TEST_F(FightScreen, ASecondRowOfStatusIconsStaysAboveTheHand) {
+    StartFight({.Hand = {Slash, Guard, Lance, Hex, Slash}, .Monsters = {Capling, Golem}});
+    const Status statuses[] = {Status::Weak,  Status::Frail,  Status::Vulnerable, Status::Burn,
+                               Status::Bleed, Status::Poison, Status::Curse,      Status::Mighty};
+    for (const Status status : statuses) Monster(1)->ApplyEffect(status, 2, Hero());
+    Monster(1)->UIEntity->RefreshAppliedEffectIcons();
+    RunFor(1);
+    Screenshot("fight-two-rows-of-statuses");
+    const Rect hand = Find("CardDragger").WorldBounds();
+    const Rect icons = Monster(1)->UIEntity->Node().Find("Statuses")->WorldBounds();
+    EXPECT_GT(icons.Min.Y, hand.Max.Y) << "The second row went behind the hand";
+}
+
 TEST_F(FightScreen, AFightIsLost) {
     StartFight({.Hand = {Guard}, .Monsters = {"moves = [{ mode = 'Damage', value = 99 }]"}});
     PressKey(KeyCode::Space);

@@ -39,6 +39,7 @@ constexpr float HealthBarY = -32;
 constexpr float StatusBarsY = -58;
 constexpr float StatusBarStep = 21;
 constexpr float IconsY = -56;
+constexpr float IconCell = 40;
 
 constexpr int NumberCount = 12;
 constexpr int IconCount = 16;
@@ -65,7 +66,8 @@ void UIEntity::BuildLayout() {
     BuildModel();
     BuildBars();
 
-    _AppliedEffectGrid = Box(_Readouts, "Statuses").Size(0).Pivot(Top).Grid({40, 40}, {0, 0}, 6).FitContent().Layout();
+    _AppliedEffectGrid =
+        Box(_Readouts, "Statuses").Size(0).Pivot(Top).Grid({IconCell, IconCell}, {0, 0}, 6).FitContent().Layout();
     for (int i = 0; i < IconCount; ++i) {
         _AppliedEffectIcons.push_back(Make<UIAppliedEffectIcon>(_AppliedEffectGrid, this).Inactive());
     }
@@ -192,9 +194,12 @@ void UIEntity::FitToFigure() {
 }
 
 void UIEntity::StackStatusBars() {
-    // There is room for one bar above the hand. Further ones push the stack up over the feet.
+    // There is room for one bar and one row of icons above the hand. Further ones push the stack up over the feet.
     const auto shown = std::ranges::count_if(StatusBars(), [](const auto& bar) { return bar->ModelOn(); });
-    float depth = -StatusBarStep * std::max(0.0f, float(shown) - 1);
+    const int columns = std::max(1, _AppliedEffectGrid->Columns);
+    const int rows = (int(_DisplayedEffects.size()) + columns - 1) / columns;
+    const float iconRow = IconCell * _AppliedEffectGrid->Node().Scale.Y;
+    float depth = -StatusBarStep * std::max(0.0f, float(shown) - 1) - iconRow * float(std::max(0, rows - 1));
     _HealthBar->Node().AnchoredPosition.Y = HealthBarY - depth;
     for (const auto& bar : StatusBars()) {
         bar->Node().AnchoredPosition.Y = StatusBarsY - depth;
