@@ -5,8 +5,10 @@
 #include "core/settings/AdventureSettings.h"
 #include "core/settings/AreaEventSettings.h"
 #include "core/settings/WorldMapSettings.h"
+#include "engine/scene/Screen.h"
 #include "rewards/events/NCEManager.h"
 #include "rewards/events/NonCombatEventCanvas.h"
+#include "rules/combatants/EnemyStatBlock.h"
 #include "run/map/MapCreatorConfiguration.h"
 #include "run/mapscreen/MapIconsManager.h"
 #include "run/mapscreen/MapManager.h"
@@ -198,4 +200,23 @@ TEST_F(MapScreenTest, TheSpyglassShowsAnyNodeButEntersOnlyTheNextOnes) {
     Tap("SpyglassConfirm");
     RunFor(1);
     EXPECT_TRUE(IsShown(CombatManager::Instance()));
+}
+
+TEST_F(MapScreenTest, TheSpyglassShrinksAFullLineUpOfWideFoesToTheScreen) {
+    Profile().ForgeUpgrades[Index(ForgeUpgrade::Spyglass)] = 2;
+    auto& giant = Content().Get<EnemyStatBlock>("dummy");
+    giant.IsWideSprite = true;
+    Begin();
+    MapNode& next = *OpenNodes().front();
+    next.Encounter().NormalEnemies.fill(&giant);
+    Enter(next);
+    Screenshot("map-spyglass-four");
+
+    const Rect screen = Screen::VisibleRect();
+    const Rect panel = Find("Spyglass").WorldBounds();
+    EXPECT_GE(panel.Min.X, screen.Min.X);
+    EXPECT_LE(panel.Max.X, screen.Max.X);
+    EXPECT_TRUE(IsShowing("SpyglassConfirm"));
+    // The rest button and the effects rise just above the panel, however small it has become.
+    EXPECT_NEAR(Find("Footer").WorldBounds().Min.Y - screen.Min.Y, panel.Height(), 1);
 }

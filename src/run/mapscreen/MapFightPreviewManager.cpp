@@ -149,9 +149,19 @@ void MapFightPreviewManager::ForceHide() {
 
 void MapFightPreviewManager::Update() {
     if (!PreviewedMapNodeScript) return;
+    FitToScreen();
     SpyGlassTargetRect->SetScale(PreviewedMapNodeScript->ShownSize().X / SpyGlassTargetRect->Size().X);
     if (_RewardsColumn->IsActive()) FightPreviewUpdateCardPositions();
 }
+
+// Four foes, a wide one among them, or a narrow screen would push the panel's ends off the screen.
+void MapFightPreviewManager::FitToScreen() {
+    const float room = Node().Size().X - 2 * Spacing::Normal;
+    const float width = _PreviewContainer->Size().X;
+    _Fit->SetScale(width > room ? room / width : 1);
+}
+
+float MapFightPreviewManager::ShownHeight() const { return PanelHeight * _Fit->Scale.Y; }
 
 // The cards fan out, and the one being looked at lies on top.
 void MapFightPreviewManager::FightPreviewUpdateCardPositions() {

@@ -22,6 +22,9 @@ public:
 
     static int SpyglassLevel();
 
+    // How far the panel reaches up from the bottom of the screen, now.
+    float ShownHeight() const;
+
     void ShowPreview(Ref<MapNodeScript> mapNodeScript);
     // Closes the preview, unless the pointer is on a node.
     void HidePreview();
@@ -50,10 +53,12 @@ private:
     void ShowRewards(const MapNode& node);
     void ConfirmButton();
     void FightPreviewUpdateCardPositions();
+    void FitToScreen();
 
     Ref<Engine::Node> _NodeContainer;
     Wired<Engine::Node> SpyGlassStandard; // the marker of a node that can be entered
     Wired<Engine::Node> SpyGlassSimple;
+    Wired<Engine::Node> _Fit;
     Wired<Engine::Node> _PreviewContainer;
     std::vector<Ref<UIEntitySpriteController>> _Enemies;
     std::vector<Ref<UIDraggableCard>> _Cards;

@@ -23,7 +23,9 @@ Widget<Image> Tag(Parent row, Sprite icon, std::string_view term = {}) {
 
 void MapFightPreviewManager::BuildLayout() {
     BuildMarker();
-    auto panel = Panel(*this).Named("Spyglass").Height(PanelHeight).Anchor(Bottom, 0, Spacing::Normal);
+    // The panel grows with the line-up; this holder shrinks it to the screen's width.
+    _Fit = Box(*this, "SpyglassFit").Size(0, PanelHeight).Anchor(Bottom, 0, Spacing::Normal);
+    auto panel = Panel(_Fit).Named("Spyglass").Height(PanelHeight).Anchor(Bottom);
     panel.Row(Spacing::Loose).Padding(Spacing::Loose).FitWidth().With<RayCastBlocker>();
     _PreviewContainer = panel;
     PopsIn(panel);

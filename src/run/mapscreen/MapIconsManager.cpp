@@ -69,9 +69,10 @@ void MapIconsManager::Refresh() {
 }
 
 void MapIconsManager::Update() {
-    const bool isSpying = bool(MapFightPreviewManager::Instance()->PreviewedMapNodeScript);
+    const MapFightPreviewManager& spyglass = *MapFightPreviewManager::Instance();
+    const bool isSpying = bool(spyglass.PreviewedMapNodeScript);
     float& y = _Footer->AnchoredPosition.Y;
-    y = MoveTowards(y, isSpying ? MapFightPreviewManager::PanelHeight : 0, FooterSpeed * Time::Delta());
+    y = MoveTowards(y, isSpying ? spyglass.ShownHeight() : 0, FooterSpeed * Time::Delta());
 }
 
 // ---- Resting
