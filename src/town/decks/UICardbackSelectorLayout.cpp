@@ -28,7 +28,7 @@ void UICardbackSelector::BuildLayout() {
     _UnlockToggle = _UnlockObject->Add<ToggleableObject>();
     PopsIn(_UnlockObject);
 
-    CurrencyPill(*this, {Currency::Gold, Currency::AetherMat}).Anchor(TopRight, -Spacing::Margin, -26);
+    CurrencyPill(*this, {Currency::Gold, Currency::AetherMat}).Anchor(TopRight, -Spacing::OptionsCorner, -26);
     BuildBuyPanel();
     StartParked(*this);
 }

@@ -9,7 +9,7 @@ namespace Vesk {
 void TopBar(Parent screen, std::string backName, Action onBack) {
     auto back = Button(screen, "UI/Global_Back", std::move(onBack)).Named(std::move(backName)).Width(200);
     back.Anchor(TopLeft, Spacing::Margin, -22).With<ScalingChangerPerPlatform>(1, 1.15f);
-    CurrencyPill(screen, {Currency::Gold, Currency::AetherMat}).Anchor(TopRight, -Spacing::Margin, -26);
+    CurrencyPill(screen, {Currency::Gold, Currency::AetherMat}).Anchor(TopRight, -Spacing::OptionsCorner, -26);
 }
 
 Widget<Node> Notice(Parent screen, std::string_view titleTerm, std::string_view messageTerm) {

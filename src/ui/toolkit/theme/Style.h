@@ -44,6 +44,8 @@ inline constexpr float Normal = 16;
 inline constexpr float Loose = 32;
 /// From the edge of the screen.
 inline constexpr float Margin = 28;
+/// The width that every scene keeps clear at its top right for the options button.
+inline constexpr float OptionsCorner = 110;
 } // namespace Spacing
 
 } // namespace Vesk
