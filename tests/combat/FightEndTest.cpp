@@ -132,6 +132,19 @@ TEST_F(FightEnd, VictoryTendsTheHeroAndDropsWhatWasQueued) {
     EXPECT_EQ(CardAt(0)->IncreaseDamageValueThisCombat, 0);
 }
 
+TEST_F(FightEnd, VictoryTakesTheLostStatusesOffTheHerosView) {
+    StartFight({.Hand = {Slay}});
+    Set(Hero(), "Tough 2");
+    Step(2);
+    const Engine::Node& icons = *Hero()->UIEntity->Node().Find("Statuses");
+    ASSERT_EQ(ShownText(icons), "2");
+    Play(0);
+    ASSERT_TRUE(RunUntil([] { return IsShowing("Victory"); }, 10));
+    Step(2);
+    EXPECT_EQ(ShownText(icons), "");
+    EXPECT_EQ(AwaitHandOver(), &Onward);
+}
+
 TEST_F(FightEnd, AHuntGoesOnOnlyAfterACapture) {
     for (const auto& [card, next] : {std::pair("mode = 'Capture'", &Onward), std::pair("mode = 'Kill'", &Detour)}) {
         StartFight({.Hand = {card}});

@@ -14,8 +14,8 @@ constexpr Vec2 CornerPlace{-152, -52};
 constexpr float CornerIconSize = 72;
 constexpr float CornerStep = 82;
 
-// Revealed cards hang in the sky, over the heads of the combatants.
-constexpr Vec2 CardsPlace{-170, 200};
+// Revealed cards rise where the hand lies on the hero's turn: it is empty now, and no one's intent is hidden.
+constexpr Vec2 CardsPlace{-60, -472};
 
 Widget<Node> Corner(Parent parent) { return Box(parent, "Corner").Size(0).Anchor(TopRight).At(CornerPlace).Z(2); }
 

@@ -50,6 +50,7 @@ int Entity::GetAttributeValue(AttributeType type) const { return Attributes[type
 void Entity::ResetAppliedEffects() {
     for (auto& effect : AppliedEffects) effect.ResetEffect();
     BuffCount = DebuffCount = 0;
+    RefreshEffectIcons(); // a won fight's hero stays in view with none of them
 }
 
 void Entity::ResetVariables() {

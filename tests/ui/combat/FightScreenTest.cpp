@@ -1,6 +1,7 @@
 #include "core/settings/AppliedEffectSettings.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Image.h"
+#include "rules/battlefield/BattlefieldPositions.h"
 #include "support/FightTest.h"
 #include "ui/combat/cards/UICardDiscarder.h"
 #include "ui/combat/cards/UIDraggableCard.h"
@@ -303,6 +304,18 @@ TEST_F(FightScreen, TheSuperchargeButtonSpendsEnergyOnAPoseAndACard) {
     EXPECT_TRUE(Hero()->Hand.back()->IsTemporary());
 }
 
+// The cards that the weather and the shrine reveal leave every combatant and its intent in view.
+static void ExpectToHideNoCombatant() {
+    for (const auto& card : Engine::SceneDriver::Find("Revealed").GetAllInChildren<UIDraggableCard>()) {
+        for (const auto view : CombatManager::Instance()->BattlefieldPositions->IterateAll()) {
+            for (const char* part : {"Figure", "NextMove", "Statuses"}) {
+                EXPECT_FALSE(card->Node().WorldBounds().Overlaps(view->Node().Find(part)->WorldBounds()))
+                    << card->CurrentCard()->CardName() << " hides " << part;
+            }
+        }
+    }
+}
+
 TEST_F(FightScreen, TheWeatherAndTheIdolsIntroduceThemselvesAndThenPlayCards) {
     for (const char* term :
          {"UI/Weather_MirrorMist", "UI/Weather_MirrorMist_Description", "UI Town/Shrine_Idol_Hunt_Name",
@@ -328,10 +341,12 @@ TEST_F(FightScreen, TheWeatherAndTheIdolsIntroduceThemselvesAndThenPlayCards) {
 
     EndTurn();
     Screenshot("fight-weather-card");
+    ExpectToHideNoCombatant();
     Acknowledge();
     EXPECT_EQ(Hero()->CurrentHealth, 48);
     Tap("WeatherIcon");
     Screenshot("fight-idol-cards");
+    ExpectToHideNoCombatant();
     Acknowledge();
     EXPECT_EQ(Hero()->CurrentHealth, 42);
     EXPECT_TRUE(Combat().PlayerTurn());

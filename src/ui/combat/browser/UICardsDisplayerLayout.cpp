@@ -166,6 +166,8 @@ void UICardsDisplayer::RefreshFrame(bool showExportButton) {
     _CardsGridLayout->AnchoredPosition.Y = showExportButton ? -DropWithoutButtons : 0;
     if (_Kind != BrowserKind::Run) return;
 
+    // A pile is shown in its own order, which no sorting changes.
+    _CardSortModeButtonText->Node().Parent()->SetActive(_Filters.Mode != EditorMode::DisplayNoButtons);
     _ExportButton->SetActive(showExportButton);
     _CloseButton2->SetActive(!IsChangingDeck());
     _TopBarBlocker->SetActive(IsChangingDeck());

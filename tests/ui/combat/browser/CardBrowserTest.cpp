@@ -183,5 +183,23 @@ TEST_F(CardBrowserTest, ExportsTheRunsDeckByName) {
     EXPECT_EQ(Application::Clipboard(), "#Draft\nRaodan\n\n#DECK#\nBlaze\nDart\nDart+");
 }
 
+// The draw pile is sorted, so that it tells nothing of what comes next; the discard pile is shown newest first, and
+// offers no sorting that it would not follow.
+TEST_F(CardBrowserTest, TheFightsPilesOpenFromTheirButtons) {
+    BeginFight();
+    Hero()->DiscardPile = {CardAt(0), CardAt(3), CardAt(4)};
+    Tap("DiscardPile");
+    RunFor(0.6f);
+    EXPECT_EQ(Page(), "CAD");
+    EXPECT_FALSE(IsShowing("Sorting"));
+    Tap("UI/Global_Back");
+
+    Hero()->Deck = {CardAt(0), CardAt(4)};
+    Tap("DrawPile");
+    RunFor(0.6f);
+    EXPECT_EQ(Page(), "CD");
+    EXPECT_TRUE(IsShowing("Sorting"));
+}
+
 } // namespace
 } // namespace Vesk
