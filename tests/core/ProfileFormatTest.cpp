@@ -113,3 +113,20 @@ TEST(ProfileFormat, EveryFieldSurvivesBothForms) {
         EXPECT_TRUE(copy.CurrentMarketOptions.has_value()) << "empty is not absent";
     }
 }
+
+TEST(ProfileFormat, TheCloudCopyLeavesOutTheSetsOfOldVersions) {
+    SaveData profile;
+    profile.UnlockedCardIds = {5};
+    profile.NewCardIds = {6};
+    profile.UnlockedCardIdsList = {7};
+    const std::string json = ProfileFormat::ToJson(profile);
+    EXPECT_THAT(json, testing::HasSubstr("\"UnlockedCardIdsList\""));
+    EXPECT_THAT(json, testing::Not(testing::HasSubstr("\"UnlockedCardIds\"")));
+    EXPECT_THAT(json, testing::Not(testing::HasSubstr("\"NewCardIds\"")));
+
+    const SaveData copy =
+        ProfileFormat::FromJson(R"({"UnlockedCardIds": [5], "NewCardIdsToDismiss": [8], "UnlockedCardIdsList": [7]})");
+    EXPECT_THAT(copy.UnlockedCardIds, IsEmpty());
+    EXPECT_THAT(copy.NewCardIdsToDismiss, IsEmpty());
+    EXPECT_THAT(copy.UnlockedCardIdsList, ElementsAre(7));
+}

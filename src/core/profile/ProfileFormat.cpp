@@ -15,6 +15,15 @@ std::string StoredName(std::string_view declaredName) {
 
 const Platform::RecordCodec codec(StoredName);
 
+// The sets of old versions stay on the device that read them: the cloud copy neither carries nor takes them.
+void DropLegacySets(Platform::Value& profile) {
+    constexpr std::string_view legacy[] = {"UnlockedCardIds", "NewCardIds", "NewCardIdsToDismiss"};
+    if (auto* members = std::get_if<Platform::Value::Table>(&profile.Data)) {
+        std::erase_if(*members,
+                      [&](const auto& member) { return std::ranges::find(legacy, member.Key) != std::end(legacy); });
+    }
+}
+
 std::set<std::string> ProfileClasses() {
     std::set<std::string> names;
     codec.CollectClasses<SaveData>(names);
@@ -40,11 +49,16 @@ SaveData Decode(std::string_view bytes) {
     return profile;
 }
 
-std::string ToJson(const SaveData& profile) { return Platform::WriteJson(codec.Write(profile)); }
+std::string ToJson(const SaveData& profile) {
+    Platform::Value tree = codec.Write(profile);
+    DropLegacySets(tree);
+    return Platform::WriteJson(tree);
+}
 
 SaveData FromJson(std::string_view json) {
-    const Platform::Value root = Platform::ParseJson(json);
+    Platform::Value root = Platform::ParseJson(json);
     if (!root.As<Platform::Value::Table>()) throw Platform::ParseError("the text holds no profile");
+    DropLegacySets(root);
 
     SaveData profile;
     codec.Read(root, profile);

@@ -16,6 +16,7 @@ SaveData Decode(std::string_view bytes);
 // Everything that a file holds, matching or not.
 Platform::Value DecodeTree(std::string_view bytes);
 
+// The cloud copy, which leaves out the sets of old versions and ignores them when it reads.
 std::string ToJson(const SaveData& profile);
 SaveData FromJson(std::string_view json);
 
