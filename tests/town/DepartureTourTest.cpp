@@ -118,6 +118,7 @@ TEST_P(DepartureTourTest, Portal) {
     AwaitMove();
     Follow(PortalMapDepth);
     Look("portal");
+    EXPECT_FALSE(Find("Portal/Currencies").WorldBounds().Overlaps(Find("OptionsButton").WorldBounds()));
     Tap("DepthUp");
     Follow(PortalMapAfterDepth);
     Forget(ShrinePortal);
