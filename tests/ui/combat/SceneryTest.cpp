@@ -3,7 +3,9 @@
 #include "core/settings/UISettings.h"
 #include "rewards/RunInventory.h"
 #include "run/GameplayCoordinator.h"
+#include "run/mapscreen/MapNodeScript.h"
 #include "support/FightTest.h"
+#include "ui/combat/backdrop/BackdropElements.h"
 #include "ui/combat/backdrop/UICombatBackgroundManager.h"
 #include "ui/combat/combatants/UIEntityEquipmentDisplayer.h"
 #include "ui/combat/combatants/UIEntitySpriteController.h"
@@ -32,6 +34,28 @@ TEST_F(Scenery, EachFightShowsOneVariantAndTakesTheIslandsBack) {
         EXPECT_FALSE(backdrop.ShowIsland(true, view));
     }
     EXPECT_EQ(variants.size(), 2);
+}
+
+TEST_F(Scenery, FogThickensAndDrainsTheColoursOnDeeperLayers) {
+    StartFight({});
+    MapNode here;
+    MapNodeScript::CurrentNode = Instantiate<MapNodeScript>(World::SceneRoot(), here);
+    const struct {
+        int Layer;
+        float Alpha;
+        float Grey;
+        int FogShown;
+    } cases[] = {{4, 0, 0, 0}, {7, 0.5f, 0.33f, 2}, {10, 1, 0.66f, 4}, {11, 1, 0.77f, 4}};
+    for (const auto& [layer, alpha, grey, shown] : cases) {
+        here.Layer = layer;
+        Combat().CombatBackgroundManager->Initialize();
+        const auto fog = Combat().CombatBackgroundManager->Node().GetInChildren<UIFogLayer>();
+        ASSERT_TRUE(fog);
+        EXPECT_FLOAT_EQ(fog->Node().Alpha, alpha) << layer;
+        EXPECT_NEAR(fog->FogImages.front()->Get<Image>()->GreyAmount, grey, 0.001f) << layer;
+        EXPECT_EQ(std::ranges::count_if(fog->FogImages, [](const auto& image) { return image->IsActive(); }), shown);
+    }
+    MapNodeScript::CurrentNode = nullptr;
 }
 
 TEST_F(Scenery, AMonsterShowsItsWounds) {

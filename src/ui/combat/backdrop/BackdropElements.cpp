@@ -38,8 +38,9 @@ void UIStartParticlesOnShow::OnHidden() { Node().Get<ParticleSystem>()->Stop(); 
 void UIFogLayer::OnDisplayed() {
     OnHidden();
     const int layer = GameplayCoordinator::Instance()->CurrentLayer();
-    const float thickness = Clamp01(float(layer - LastClearLayer) / LayersToFullFog);
-    Node().Alpha = thickness;
+    // Past full fog the colours keep draining.
+    const float thickness = std::max(0.0f, float(layer - LastClearLayer) / LayersToFullFog);
+    Node().Alpha = Clamp01(thickness);
     for (const auto& image : Node().Parent()->GetAllInChildren<Image>(Search::IncludeInactive)) {
         image->GreyAmount = thickness * GreyOfFullFog;
     }

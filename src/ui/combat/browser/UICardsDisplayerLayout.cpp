@@ -67,7 +67,7 @@ void UICardsDisplayer::BuildLayout() {
 }
 
 void UICardsDisplayer::BuildBackdrop(Engine::Node& sheet) {
-    Make<Image>(sheet, Colors::PanelBottom.WithAlpha(0.97f)).Named("Backdrop").Fill().Z(-1).With<RayCastBlocker>();
+    Make<Image>(sheet, Colors::PanelBottom).Named("Backdrop").Fill().Z(-1).With<RayCastBlocker>();
     auto lights = Box(sheet, "Lights").Fill().Masked();
     Glow(lights, Colors::Aether.WithAlpha(0.22f)).Fill(-200);
     Motes(lights, Colors::Aether, 24);
