@@ -102,6 +102,25 @@ TEST_F(FightScreen, ASecondRowOfStatusIconsStaysAboveTheHand) {
     EXPECT_GT(icons.Min.Y, hand.Max.Y) << "The second row went behind the hand";
 }
 
+TEST_F(FightScreen, TheNumbersOfAnAimedCardStandUnderTheIntentsOfShortAndTallMonsters) {
+    StartFight({.Hand = {Lance, Lance}, .Monsters = {Slime, Golem}});
+    for (const int monster : {0, 1}) {
+        SCOPED_TRACE(monster);
+        Aim(CardAt(monster), Monster(monster));
+        RunFor(0.3f);
+        const Engine::Node& view = Monster(monster)->UIEntity->Node();
+        float highest = -Infinity;
+        for (const auto& number : view.Find("Numbers")->Children()) {
+            if (number->IsActive()) highest = std::max(highest, number->Children().front()->WorldBounds().Center().Y);
+        }
+        ASSERT_GT(highest, -Infinity) << "no preview";
+        constexpr float HalfANumber = 35;
+        EXPECT_LT(highest + HalfANumber, view.Find("Intent0")->WorldBounds().Min.Y);
+        Release();
+        Settle();
+    }
+}
+
 TEST_F(FightScreen, AFightIsLost) {
     StartFight({.Hand = {Guard}, .Monsters = {"moves = [{ mode = 'Damage', value = 99 }]"}});
     PressKey(KeyCode::Space);

@@ -10,11 +10,13 @@ namespace {
 
 // Twice the largest hand, since a leaving card keeps its view for a while, and then some for offers.
 constexpr int PooledViews = 40;
+// A full hand leaves room for the mana orb on its left and the turn button on its right.
+constexpr float HandWidth = 940;
 
 } // namespace
 
 void CardDragger::BuildLayout() {
-    Self(*this).Size(1060, UIDraggableCard::CardSize.Y).Anchor(Bottom, 0, 188).Pivot(Center).Scale(0.9f);
+    Self(*this).Size(HandWidth, UIDraggableCard::CardSize.Y).Anchor(Bottom, 0, 188).Pivot(Center).Scale(0.9f);
     Box(*this, "HandOutline").Fill(Insets{-110, -80, -110, -10}); // for the tutorial to frame
     _CardDetailsPositionPC = Box(*this, "Details").At(0, 50);
     _CardDetailsPositionMobile = Box(*this, "PhoneDetails").At(0, 160);

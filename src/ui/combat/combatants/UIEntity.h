@@ -158,6 +158,7 @@ private:
     Wired<NextMoveHolder> _NextMoveHolder;
     Wired<NextMoveHolder> _OpportunityMoveHolder;
 
+    Wired<Engine::Node> _Numbers;
     std::vector<Ref<UIDamageNumber>> _DamageNumbers;
     std::vector<Ref<UIDamageNumber>> _WaitingNumbers;
     std::vector<Ref<UIDamageNumber>> _PreviewNumbers;

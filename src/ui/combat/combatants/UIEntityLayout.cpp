@@ -30,6 +30,8 @@ constexpr float LowestIntents = 150;
 constexpr float HighestIntents = 525;
 constexpr float IntentsY = 44;
 constexpr float IntentRowStep = 72;
+constexpr float NumbersY = 110;
+constexpr float NumbersBelowIntents = 130; // room for the highest preview of an aimed card under the intents
 
 constexpr float IceHeight = 300;
 
@@ -79,8 +81,8 @@ void UIEntity::BuildLayout() {
         Make<NextMoveHolder>(_Intents, this, AppliedEffectType::Opportunist).Named("OpportunityMove");
     if (_IsPlayer) BuildHeroButtons();
 
-    const auto numbers = Point(ground, "Numbers", 0, 110);
-    for (int i = 0; i < NumberCount; ++i) _DamageNumbers.push_back(Make<UIDamageNumber>(numbers).Inactive());
+    _Numbers = Point(ground, "Numbers", 0, NumbersY);
+    for (int i = 0; i < NumberCount; ++i) _DamageNumbers.push_back(Make<UIDamageNumber>(_Numbers).Inactive());
     DefineClips();
 }
 
@@ -184,6 +186,7 @@ void UIEntity::FitToFigure() {
     const float height = sprite->Node().AnchoredPosition.Y + sprite->FigureSize().Y;
     const float top = std::clamp(height, LowestIntents, HighestIntents);
     _Intents->AnchoredPosition.Y = top;
+    _Numbers->AnchoredPosition.Y = std::min(NumbersY, top - NumbersBelowIntents);
     _NextMoveHolder->SetBacked(height > top);
     // Where the screen ends above the first row, the second hangs below it.
     const bool hangsBelow = top + IntentRowStep > HighestIntents;
