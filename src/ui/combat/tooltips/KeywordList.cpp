@@ -45,15 +45,17 @@ void KeywordList::AddDescription(EffectDescriptionElement entry) {
     _CurrentDescriptions.push_back(entry);
 }
 
-void KeywordList::AddBarAlone(StatusType bar) {
+void KeywordList::AddBarAlone(StatusType bar, bool isSecondary) {
     constexpr EffectDescription Keywords[] = {NONE, Status_Frost, Status_Arcane, Status_Shock, NONE};
     if (const auto keyword = Keywords[Index(bar)]; keyword != NONE) {
-        Add(keyword, UISettings::Instance()->GetStatusNextMoveSprite(bar));
+        AddDescription({.Description = keyword,
+                        .Sprite = UISettings::Instance()->GetStatusNextMoveSprite(bar),
+                        .IsSecondary = isSecondary});
     }
 }
 
-void KeywordList::AddBar(StatusType bar) {
-    AddBarAlone(bar);
+void KeywordList::AddBar(StatusType bar, bool isSecondary) {
+    AddBarAlone(bar, isSecondary);
     if (bar == StatusType::Frost) AddRelatedStatus(AppliedEffectType::Frozen);
     if (bar == StatusType::Arcane) AddSecondary(Generic_FixedEffects);
 }
@@ -78,9 +80,10 @@ void KeywordList::AddFollowUps(AppliedEffectType effect) {
     const bool shocks = isOneOf(ShockRune, ShockBarrier, Overcharged);
     const bool hurts = isOneOf(Burn, Bleed, Reflect, Leech, Unstable, Poison, Curse, ArcaneRage, Doom);
 
-    if (chills) AddBar(StatusType::Frost);
-    if (shocks) AddBar(StatusType::Shock);
-    if (isOneOf(ArcaneRune, ArcaneBarrier, ArcaneLeak, ArcaneWeakness)) AddBar(StatusType::Arcane);
+    // What a status leads to is explained only while there is room.
+    if (chills) AddBar(StatusType::Frost, true);
+    if (shocks) AddBar(StatusType::Shock, true);
+    if (isOneOf(ArcaneRune, ArcaneBarrier, ArcaneLeak, ArcaneWeakness)) AddBar(StatusType::Arcane, true);
     if (isOneOf(Doom)) AddRelatedStatus(Curse);
     if (isOneOf(Bloodlust)) AddRelatedStatus(Bleed);
     if (isOneOf(IceEater)) AddRelatedStatus(Frozen);

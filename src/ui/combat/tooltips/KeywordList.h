@@ -22,8 +22,8 @@ public:
     void AddDescription(EffectDescriptionElement entry);
     void Add(EffectDescription keyword, Sprite icon = {}) { AddDescription({.Description = keyword, .Sprite = icon}); }
     void AddSecondary(EffectDescription keyword) { AddDescription({.Description = keyword, .IsSecondary = true}); }
-    // The bar, and what its filling up leads to.
-    void AddBar(StatusType bar);
+    // The bar, and what its filling up leads to. Where another keyword brings it up, the bar itself may be secondary.
+    void AddBar(StatusType bar, bool isSecondary = false);
     void RefreshAppliedEffect(AppliedEffectType effect, AppliedEffectTag tag);
     // `index` is the intent's place in its row.
     void RefreshNextMove(NextMove move, AppliedEffectType effectType, int index);
@@ -41,7 +41,7 @@ public:
     Faction AffectedFaction = Faction::Player;
 
 private:
-    void AddBarAlone(StatusType bar);
+    void AddBarAlone(StatusType bar, bool isSecondary = false);
     void AddRelatedStatus(AppliedEffectType status);
     void AddFollowUps(AppliedEffectType effect);
     void AddLine(const CardEffect& line);

@@ -49,7 +49,8 @@ TEST_F(KeywordsTest, CardsListEachKeywordOnceInTheOrderOfTheirLines) {
     for (int i = 0; const auto& [card, keywords] : cases)
         EXPECT_EQ(Names(KeywordsOf(CardAt(i++)).All()), keywords) << card;
     EXPECT_EQ(KeywordsOf(CardAt(1)).Within(5).size(), 5u);
-    EXPECT_EQ(Names(KeywordsOf(CardAt(1)).Within(4)), "Effect_FrostRune Status_Frost Effect_Frostbite");
+    EXPECT_EQ(Names(KeywordsOf(CardAt(1)).Within(4)), "Effect_FrostRune Effect_Frostbite")
+        << "What the statuses lead to makes way for the statuses";
 }
 
 TEST_F(KeywordsTest, AnUnknownIntentIsExplainedOnlyAtTheHeadOfItsRow) {
