@@ -161,6 +161,13 @@ TEST_F(CloudCopy, WithoutAServiceThePanelSaysSo) {
     Tap("UI/Options_CloudSave");
     EXPECT_EQ(Status(), Translate("UI/Options_NoService"));
     EXPECT_FALSE(IsBusy());
+
+    PressKey(KeyCode::Escape);
+    RunFor(0.5f);
+    PressKey(KeyCode::Escape);
+    RunFor(0.5f);
+    ASSERT_TRUE(SettingsManager::Instance()->IsActive());
+    EXPECT_EQ(Status(), "") << "Opening the options again starts with no word from the cloud";
 }
 
 /// A service that answers each path as the test tells it to.

@@ -138,6 +138,12 @@ TEST_F(RunTest, MarketBonusesAreSpentOnlyWithTheFirstCheckpoint) {
     EXPECT_EQ(Hero().MaxMana(), 10);
     EXPECT_EQ(MapIconsManager::Instance()->RemainingRests, 2);
     EXPECT_TRUE(IsShowing("Bar/TimeRock"));
+
+    ActAsPhone();
+    Tap("Bar/TimeRock");
+    EXPECT_THAT(ShownText(), HasSubstr(Translate("UI Town/Market_Item_TimeRock_Name"))) << "A phone has no hover";
+    Tap("Bar/TimeRock");
+    EXPECT_THAT(ShownText(), Not(HasSubstr(Translate("UI Town/Market_Item_TimeRock_Name"))));
 }
 
 TEST_F(RunTest, DeepRushOpensWithItsRewards) {

@@ -80,6 +80,7 @@ void SettingsManager::Open() {
     _FullscreenToggle->SetIsOnWithoutNotify(Application::IsFullScreen());
     _FastModeToggle->SetIsOnWithoutNotify(profile.GottaGoFast);
     _HighPerformanceToggle->SetIsOnWithoutNotify(profile.HighPerformanceMode);
+    SetCloudStatusText("");
 }
 
 void SettingsManager::Close() {

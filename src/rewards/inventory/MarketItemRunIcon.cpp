@@ -8,7 +8,9 @@ namespace Vesk {
 
 void MarketItemRunIcon::BuildLayout() {
     Self(*this).Size(60);
+    // A phone has no hover: there a tap shows the description.
     auto icon = Pressable(*this, NameOf(_ItemType)).Fill();
+    icon->OnClick.Add([button = &*icon] { button->HandleToggleTooltip(); });
     icon->Silent = true;
     Picture(icon->Face, UISettings::Instance()->MarketItemsSprites[_ItemType]).Fill();
     _NumberText = Number(icon->Face, 26, Right).Size(50, 30).Anchor(BottomRight, 4, -4);
