@@ -61,6 +61,7 @@ void UIEndOfRunPanel::BuildHeroPanel() {
 
     auto items = Box(panel).Size(420, 200);
     _EquipmentDisplayer = Make<UIEntityEquipmentDisplayer>(items).Scale(0.84f);
+    _EquipmentDisplayer->SetPressable(false);
 
     auto idols = Box(panel, "Idols").Row(Spacing::Tight / 2).FitContent();
     for (int i = 0; i < IdolCount; ++i) _ShrineIcons.push_back(Picture(Box(idols).Size(58)).Fill());

@@ -97,6 +97,13 @@ TEST_F(Scenery, EquipmentSlotsShowItemsEmptinessAndLocks) {
     RunInventory::Instance()->UnequipEquipment(ItemSlot::Weapon);
     display->OnShown();
     EXPECT_EQ(pictureIn("Weapon"), empty);
+
+    std::vector<ItemSlot> pressed;
+    display->OnEquipmentPressed.Add([&](ItemSlot slot) { pressed.push_back(slot); });
+    Click(display.Node().Find("Outfit")->WorldPoint(Center));
+    display->SetPressable(false); // as the recap of a run has them
+    Click(display.Node().Find("Weapon")->WorldPoint(Center));
+    EXPECT_THAT(pressed, testing::ElementsAre(ItemSlot::Outfit));
 }
 
 } // namespace

@@ -40,7 +40,12 @@ auto UIEntityEquipmentDisplayer::MakeSlot(Engine::Node& row, std::string name, S
                                           Action onPress) -> Slot {
     const auto button = Pressable(row, std::move(name), std::move(onPress)).Size(size);
     Tile(button->Face).Fill();
-    return {Picture(button->Face, emptyPicture).Fill(size / 8), emptyPicture};
+    return {button, Picture(button->Face, emptyPicture).Fill(size / 8), emptyPicture};
+}
+
+void UIEntityEquipmentDisplayer::SetPressable(bool isPressable) {
+    for (const auto& [slot, view] : _Equipment) view.Button->SetEnabled(isPressable);
+    for (const Slot& view : _Trinkets) view.Button->SetEnabled(isPressable);
 }
 
 void UIEntityEquipmentDisplayer::Slot::Show(Sprite icon) const {

@@ -11,21 +11,26 @@
 
 namespace Vesk {
 
+class NativeTouchButton;
+
 class UIEntityEquipmentDisplayer : public Component, public IHideableElement {
 public:
     void OnShown() override { RefreshEquipment(); }
     void OnHidden() override {}
     void RefreshEquipment();
 
-    // A slot was pressed. The inventory screen listens; the recap of a run does not.
+    // A slot was pressed. The inventory screen listens; the recap of a run does not, and makes the slots plain
+    // pictures.
     Event<ItemSlot> OnEquipmentPressed;
     Event<int> OnTrinketPressed;
+    void SetPressable(bool isPressable);
 
 protected:
     void BuildLayout() override;
 
 private:
     struct Slot {
+        Ref<NativeTouchButton> Button;
         Ref<Image> Picture;
         Sprite DefaultSprite;
 
