@@ -129,7 +129,7 @@ Routine UIWelcomeScreen::RollCredits() {
     _CreditsBerry->Play();
     _CreditsParticles->Play();
     co_await Wait(1);
-    while (_CreditsAnimation->IsPlaying()) co_await Wait(CreditsPollSeconds);
+    while (_CreditsAnimation->IsPlaying() && Vesk::IsShown(_CreditsPanel)) co_await Wait(CreditsPollSeconds);
     EndCredits();
 }
 
