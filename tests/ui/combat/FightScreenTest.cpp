@@ -121,6 +121,16 @@ TEST_F(FightScreen, TheNumbersOfAnAimedCardStandUnderTheIntentsOfShortAndTallMon
     }
 }
 
+TEST_F(FightScreen, TheTutorialsFrameHoldsAHandOfFive) {
+    StartFight({.Hand = {Slash, Guard, Lance, Hex, Slash}});
+    const Rect frame = Find("HandOutline").WorldBounds();
+    for (int card = 0; card < 5; ++card) {
+        const Rect view = CardAt(card)->UICard->Model().WorldBounds();
+        EXPECT_GT(view.Min.X, frame.Min.X) << card;
+        EXPECT_LT(view.Max.X, frame.Max.X) << card;
+    }
+}
+
 TEST_F(FightScreen, AFightIsLost) {
     StartFight({.Hand = {Guard}, .Monsters = {"moves = [{ mode = 'Damage', value = 99 }]"}});
     PressKey(KeyCode::Space);

@@ -17,7 +17,7 @@ constexpr float HandWidth = 940;
 
 void CardDragger::BuildLayout() {
     Self(*this).Size(HandWidth, UIDraggableCard::CardSize.Y).Anchor(Bottom, 0, 188).Pivot(Center).Scale(0.9f);
-    Box(*this, "HandOutline").Fill(Insets{-110, -80, -110, -10}); // for the tutorial to frame
+    Box(*this, "HandOutline").Fill(Insets{-170, -80, -170, -10}); // for the tutorial to frame
     _CardDetailsPositionPC = Box(*this, "Details").At(0, 50);
     _CardDetailsPositionMobile = Box(*this, "PhoneDetails").At(0, 160);
 
