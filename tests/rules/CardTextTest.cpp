@@ -76,6 +76,14 @@ TEST_F(CardTextTest, ACardShowsItsLiveNumbers) {
     }
 }
 
+TEST_F(CardTextTest, TheRateOfADamageLineCountsItsDamageDoublings) {
+    for (const char* modifier : {"ScalePerEnemy", "ScalePerDamageDealt"}) {
+        const CardPtr card = HerosCard(fmt::format("mode = 'Damage', value = 3, modifier = '{}'", modifier));
+        card->DamageDoubledThisTurn = 1;
+        EXPECT_EQ(card->Effects()[0].GetEffectValueStr(card, true), "6") << modifier;
+    }
+}
+
 TEST_F(CardTextTest, KeywordsSurroundTheText) {
     const CardPtr card = HerosCard(
         "id = 9000, text = 'Draw {0}. ', mode = 'Draw', flags = ['Stasis', 'Legendary', 'Charred', 'Retained', "
@@ -89,6 +97,12 @@ TEST_F(CardTextTest, OnlyACardWithLinesNeedsAText) {
     EXPECT_EQ(DefineCard("id = 9003")->GetDescription(), "");
     ExpectError("Card with ID 9003 has no description.");
     EXPECT_EQ(DefineCard("id = 9003, mode = 'Draw'")->GetDescription(), "");
+}
+
+TEST_F(CardTextTest, ATextThatAsksForMoreThanItsLinesGiveShowsNothing) {
+    const CardData* card = DefineCard("id = 9004, text = 'Draw {0}, then {1}.', mode = 'Draw', value = 2");
+    ExpectError("Card with ID 9004 has a place in its text that no line fills");
+    EXPECT_EQ(card->GetDescription(), "");
 }
 
 } // namespace

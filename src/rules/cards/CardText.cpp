@@ -1,4 +1,6 @@
 // A card's name, and its description: the authored template with its keywords added and its numbers filled in.
+#include <charconv>
+
 #include "core/ResourcesManager.h"
 #include "core/Utils.h"
 #include "core/settings/UISettings.h"
@@ -54,6 +56,17 @@ std::optional<std::string> NameAfterValue(const CardEffect& line, bool upgraded)
     return std::nullopt;
 }
 
+// Whether some "{n}" of the text has no value among the first `count`.
+bool AsksForMoreThan(std::string_view text, size_t count) {
+    for (size_t at = text.find('{'); at != std::string_view::npos; at = text.find('{', at + 1)) {
+        const char* const end = text.data() + text.size();
+        size_t index = 0;
+        const auto [after, failure] = std::from_chars(text.data() + at + 1, end, index);
+        if (failure == std::errc() && after != end && *after == '}' && index >= count) return true;
+    }
+    return false;
+}
+
 } // namespace
 
 std::string CardData::TermOf(int id, std::string_view part) {
@@ -91,7 +104,13 @@ std::string CardData::GetDescription(const CardPtr& card, bool upgraded, bool hi
         if (auto name = NameAfterValue(line, upgraded)) values.push_back(*std::move(name));
     }
     const std::string text = WithKeywords(pattern, *this, card);
-    return values.empty() ? text : FormatList(text, values);
+    if (values.empty()) return text;
+    // A template that asks for more than the lines give is shown as nothing rather than half filled.
+    if (AsksForMoreThan(text, values.size())) {
+        Log::Error("Card with ID {} has a place in its text that no line fills: \"{}\"", CardID, text);
+        return {};
+    }
+    return FormatList(text, values);
 }
 
 const std::string& CardData::GetDescriptionLowercase() const {

@@ -49,6 +49,11 @@ std::string AstralText(int count, bool upgraded) {
 
 int RandomLowEnd(int value) { return RoundToInt(LowEndOf(value)); }
 
+// The doublings that a line's own rate shows: a damage line's take those of its damage too.
+int RateDoublings(const CardEffect& line, const Card& card) {
+    return line.Mode == EffectMode::Damage ? DamageDoublings(card) : ValueDoublings(card);
+}
+
 bool UpgradeImproves(const CardEffect& line) {
     if (line.Mode == EffectMode::AddMana && line.EffectValue < 0) return true;
     if (line.EffectCountUpgraded > line.EffectCount) return true;
@@ -158,7 +163,7 @@ private:
         return Compared(to_string(low), low, RandomLowEnd(_Authored)) + "-" + AmountText();
     }
 
-    int Rate() const { return RoundToInt(Saturate(Doubled(ValueDoublings(*_Card)) * std::abs(_Authored))); }
+    int Rate() const { return RoundToInt(Saturate(Doubled(RateDoublings(_Line, *_Card)) * std::abs(_Authored))); }
 
     std::string RateText() const {
         using enum EffectModifiers;
@@ -236,8 +241,7 @@ std::string CardEffect::GetEffectValueStr(const CardPtr& card, bool colorize) co
         return AstralText(RoundToInt(GetFinalValue(card, {.Divide = false})), upgraded);
     }
     if (ShowsOnlyItsRate(Modifiers)) {
-        const int doublings = Mode == EffectMode::Damage ? DamageDoublings(*card) : ValueDoublings(*card);
-        return to_string(RoundToInt(Saturate(Doubled(doublings) * AuthoredValue(upgraded))));
+        return to_string(RoundToInt(Saturate(Doubled(RateDoublings(*this, *card)) * AuthoredValue(upgraded))));
     }
     return LiveNumber(*this, card, colorize).Text();
 }
