@@ -131,6 +131,15 @@ TEST_F(FightScreen, TheTutorialsFrameHoldsAHandOfFive) {
     }
 }
 
+TEST_F(FightScreen, AHandCardThatIsReadLeavesTheHealthBarsInSight) {
+    StartFight({.Hand = {Slash, Guard, Lance, Hex, Slash}, .Monsters = {Capling}});
+    Hover(GripOf(CardAt(2)));
+    RunFor(0.5f);
+    ASSERT_TRUE(CardAt(2)->UICard->IsHovered());
+    const Rect card = CardAt(2)->UICard->Model().WorldBounds();
+    EXPECT_LT(card.Max.Y, Monster(0)->UIEntity->Node().Find("Health")->WorldBounds().Min.Y);
+}
+
 TEST_F(FightScreen, AFightIsLost) {
     StartFight({.Hand = {Guard}, .Monsters = {"moves = [{ mode = 'Damage', value = 99 }]"}});
     PressKey(KeyCode::Space);

@@ -28,6 +28,7 @@ namespace {
 using enum DraggableCardMode;
 
 constexpr float HoverOffset = 100;
+constexpr float HandHoverLift = 60; // a hand card that is being read keeps clear of the health bars above it
 constexpr float HoverScale = 1.25f;
 constexpr float PreviewHoverOffset = HoverOffset * 1.1f;
 constexpr float PreviewScreenMargin = 25;
@@ -306,7 +307,7 @@ void UIDraggableCard::OnPointerEnter(Vec2, bool force) {
     }
 
     if (_CardMode == PlayableCard) {
-        _Model->AnchoredPosition = {0, HoverOffset};
+        _Model->AnchoredPosition = {0, HandHoverLift};
     } else if (_CardMode == TrinketCard) {
         _Model->AnchoredPosition = {HoverOffset / 2, 0};
         DesiredPosition = Node().AnchoredPosition = GetCardDetailsPosition();
