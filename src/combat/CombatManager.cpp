@@ -3,6 +3,7 @@
 
 #include "app/SceneCoordinator.h"
 #include "app/options/SettingsManager.h"
+#include "app/tutorials/TutorialManager.h"
 #include "combat/CombatTools.h"
 #include "core/ExtensionMethods.h"
 #include "core/events/CombatEvent.h"
@@ -154,7 +155,9 @@ void CombatManager::Update() {
             StartRoutine(WinCombat());
         }
     }
-    if (Input::WasPressed(KeyCode::Space) && !SettingsManager::Instance()->IsActive()) HandleEndTurnTapped();
+    // The space bar stands for the end-turn button, and waits as it does while the options or a tutorial cover it.
+    const bool isCovered = SettingsManager::Instance()->IsActive() || TutorialManager::Instance()->IsActive();
+    if (Input::WasPressed(KeyCode::Space) && !isCovered) HandleEndTurnTapped();
     if (std::exchange(ShouldRefreshOpportunist, false)) RefreshOpportunistInternal();
     if (std::exchange(ShouldRefreshSmokeBombs, false)) RefreshSmokeBombsInternal();
 }

@@ -1,3 +1,4 @@
+#include "app/tutorials/TutorialManager.h"
 #include "core/settings/AppliedEffectSettings.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Image.h"
@@ -149,6 +150,23 @@ TEST_F(FightScreen, AFightIsLost) {
     RunFor(1.5f);
     Screenshot("fight-defeat");
     EXPECT_FALSE(Hero()->UIEntity->IsActive());
+}
+
+TEST_F(FightScreen, TheSpaceBarWaitsUntilTheTutorialIsRead) {
+    std::erase(Profile().CompletedTutorials, TutorialType::Combat);
+    StartFight({.Hand = {Guard}});
+    RunFor(0.5f);
+    ASSERT_TRUE(TutorialManager::Instance()->IsActive());
+    PressKey(KeyCode::Space);
+    RunFor(0.5f);
+    EXPECT_TRUE(Combat().PlayerTurn());
+
+    while (TutorialManager::Instance()->IsActive() && !HasFatalFailure()) {
+        Tap("UI/Tutorial_Next");
+        RunFor(0.4f);
+    }
+    PressKey(KeyCode::Space);
+    EXPECT_TRUE(RunUntil([] { return Combat().MonsterTurn(); }));
 }
 
 TEST_F(FightScreen, AFingerAimsAndPicks) {
