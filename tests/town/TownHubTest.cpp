@@ -24,6 +24,13 @@ TEST_F(TownHubTest, TheGuildAndTheShrineAreLockedAtFirst) {
     Look("town-new");
 }
 
+TEST_F(TownHubTest, ABuildingsNameSignOpensItAsThePictureDoes) {
+    StartInTown();
+    Click("ForgePlot/UI Town/Building_Forge");
+    RunFor(0.5f);
+    EXPECT_TRUE(IsShowing("RestSupplies/Upgrade"));
+}
+
 TEST_F(TownHubTest, BuildingsCallForAttentionWhileSomethingWaits) {
     UnlockGuildAndShrine();
     StartInTown();

@@ -19,6 +19,9 @@ namespace Vesk {
 
 namespace {
 
+// The name sign hangs below the picture, and is pressed like the building.
+constexpr float SignReach = 75;
+
 bool IsAvailable(Building building) {
     const SaveData& profile = SaveLoad::Data();
     if (building == Building::GuildHall) return HasFlag(profile.DefeatedAreas, AreaType::MushroomForest);
@@ -59,21 +62,21 @@ void UITownBuildingButton::BuildLayout() {
     const Sprite picture = PictureOf(_BuildingType);
     Self(*this).Named(name + "Plot").Size(picture.Size()).Pivot(Bottom);
 
-    auto button = Pressable(*this, name, [this] { HandleClicked(); }).Fill();
+    auto button = Pressable(*this, name, [this] { HandleClicked(); }).Fill({.Bottom = -SignReach});
     Tooltip(button, term + "_Hint", term);
     _Button = button;
     // Not in the face, which turns see-through while the button cannot be used.
-    _Image = Picture(button, picture).Anchor(Bottom);
+    _Image = Picture(button, picture).Anchor(Bottom, 0, SignReach);
     button.Node().Get<ControlFeedback>()->Moving = _Image->Node();
 
-    auto sign = Pill(button).Size(220, 58).Anchor(Bottom, 0, -46);
+    auto sign = Pill(button).Size(220, 58).Anchor(Bottom, 0, SignReach - 46);
     Heading(sign, term).Fill({.Left = 24, .Right = 24}).Tint(Colors::Parchment)->Style.Size = 30;
     // The button does not answer while it is locked, so the lock tells why.
-    auto lock = Pressable(*this, "Lock").Fill().Z(1);
+    auto lock = Pressable(*this, "Lock").Fill({.Bottom = -SignReach}).Z(1);
     lock->Clip = AudioClip("effects/error");
     lock->OnClick.Add([lock] { lock->HandleToggleTooltip(); });
     Tooltip(lock, term + "_Hint", term);
-    Picture(lock->Face, Icon("padlock", "iron")).Size(56).Anchor(Bottom, -106, -42);
+    Picture(lock->Face, Icon("padlock", "iron")).Size(56).Anchor(Bottom, -106, SignReach - 42);
     _Lock = lock;
     _CompletedMark = Picture(sign, Sprite("ui/tick")).Named("CompletedMark").Size(60).Anchor(Left, -22, 10);
     _Particles = Sparkles(*this, picture.Size() * 0.8f).Named("Attention");
