@@ -9,6 +9,8 @@
 #include "ui/toolkit/Theme.h"
 #include "ui/toolkit/effects/Fades.h"
 #include "ui/toolkit/effects/ParticleEffects.h"
+#include "ui/toolkit/effects/Scalers.h"
+#include "ui/toolkit/effects/Switches.h"
 #include "ui/toolkit/effects/TextVertexAlphaAppearEffect.h"
 
 using namespace Vesk;
@@ -221,6 +223,43 @@ TEST_F(ToolkitTest, EffectsRunTheirCourse) {
     EXPECT_FALSE(flash->IsActive());
     EXPECT_THAT(ShownText(purse.Node()), HasSubstr("120"));
     EXPECT_NEAR(sparks->Particles().at(0).Position.X, 600, 26);
+}
+
+TEST_F(ToolkitTest, SwitchesBringBackChildrenAndToggleOnAPhoneOnly) {
+    auto shelf = Box(Back()).Inactive();
+    auto first = Box(shelf).Inactive();
+    auto second = Box(shelf);
+    shelf.Add<EnableChildOnAwake>();
+    Step();
+    shelf->SetActive(true);
+    EXPECT_TRUE(first->IsActive());
+    first->SetActive(false), second->SetActive(false), shelf->SetActive(false);
+    shelf->SetActive(true);
+    EXPECT_TRUE(first->IsActive() && second->IsActive());
+
+    const auto phoneOnly = Box(Back()).Add<UIToggleableElement>();
+    const auto anywhere = Box(Back()).Add<UIToggleableElement>(false);
+    phoneOnly->ToggleActive(), anywhere->ToggleActive();
+    EXPECT_TRUE(phoneOnly->IsActive());
+    EXPECT_FALSE(anywhere->IsActive());
+    ActAsPhone();
+    phoneOnly->ToggleActive();
+    EXPECT_FALSE(phoneOnly->IsActive());
+}
+
+TEST_F(ToolkitTest, ASizeClampKeepsItsSizeUntilItsParentChangesThenFollowsUpToItsLimit) {
+    auto frame = Box(Back()).Size(1000, 600);
+    auto panel = Box(frame).Size(300, 200);
+    const auto clamp = panel.Add<ResolutionScaler>(1200, 500);
+    Step();
+    EXPECT_EQ(panel->Size(), Vec2(300, 200));
+    frame.Size(900, 800);
+    Step();
+    EXPECT_EQ(panel->Size(), Vec2(900, 500));
+    EXPECT_EQ(clamp->CurrentScreenWidth(), 900);
+    frame.Size(1600, 400);
+    Step();
+    EXPECT_EQ(panel->Size(), Vec2(1200, 400));
 }
 
 // Run with PALVORIA_SHOTS to see every piece side by side.
