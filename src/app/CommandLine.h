@@ -7,9 +7,9 @@
 
 namespace Vesk {
 
-/// None unless all of the text is a number.
+// None unless all of the text is a number.
 std::optional<int> WholeNumber(std::string_view text);
-/// Reads "1280x720". Throws std::invalid_argument, worded for the player.
+// Reads "1280x720". Throws std::invalid_argument, worded for the player.
 Engine::Vec2 ParseSize(std::string_view text);
 
 struct CommandLine {
@@ -19,7 +19,7 @@ struct CommandLine {
     bool WantsHelp = false;
     bool WantsVersion = false;
 
-    /// Throws std::invalid_argument, worded for the player.
+    // Throws std::invalid_argument, worded for the player.
     static CommandLine Parse(std::span<const std::string_view> arguments);
     static std::string_view Help();
 };

@@ -21,7 +21,7 @@ namespace {
 
 constexpr double UnreadableVersion = 0.401;
 
-/// Some versions were written without their point: "7033" is 0.7033.
+// Some versions were written without their point: "7033" is 0.7033.
 double WithDecimalPoint(double version) { return version >= 1000 ? version / 10000 : version; }
 
 double RunningVersion() {
@@ -108,7 +108,7 @@ void ConvertLegacyStorage(SaveData& profile) {
     });
 }
 
-/// What a profile from before each version needs.
+// What a profile from before each version needs.
 constexpr std::pair<double, void (*)(SaveData&)> Ladder[] = {
     {0.46, DoubleForgeLevels},  {0.62, SpareOldAndroids}, {0.6113, GrantFormerlyFreeCards}, {0.6137, RepayOpenedPacks},
     {0.6231, GrantCardback<2>}, {0.7, RenumberCardZero},  {0.7033, ConvertLegacyStorage},   {1.0, GrantCardback<16>},

@@ -21,43 +21,43 @@ inline constexpr char Gameplay[] = "GameplayScene";
 
 class SceneCoordinator : public Singleton<SceneCoordinator> {
 public:
-    /// The hero of the next run, as the number of a PlayableCharacter, and which of its decks.
+    // The hero of the next run, as the number of a PlayableCharacter, and which of its decks.
     int ChosenCharacterId = 3;
     int ChosenDeckId = 0;
-    /// Everything logged since start-up, for problem reports.
+    // Everything logged since start-up, for problem reports.
     std::string Log;
     bool WasLastGameVictory = false;
-    /// The signed-in account's key in the cloud's file store.
+    // The signed-in account's key in the cloud's file store.
     std::string CurrentCloudEntityID;
     std::string CurrentCloudEntityType;
     bool OngoingCloudOperation = false;
     bool DEBUGMODE = false;
     DeveloperSwitches Switches;
-    /// Cleared before the first frame, it ends the start-up in the starting scene, for a test to go on from.
+    // Cleared before the first frame, it ends the start-up in the starting scene, for a test to go on from.
     bool OpensTitle = true;
 
-    /// Starts a run.
+    // Starts a run.
     Routine ChooseCharacter(int characterId, int deckId, bool wait);
     void ReloadGame();
     void QuitGame();
-    /// Brings a profile of an older version up to date.
+    // Brings a profile of an older version up to date.
     void VersionCheck();
-    /// For whoever learns of the latest published version: the town tells the player if it is newer.
+    // For whoever learns of the latest published version: the town tells the player if it is newer.
     void HandleGetGameVersion(double latestVersion);
-    /// Has the shrine offer other idols.
+    // Has the shrine offer other idols.
     void EnableZuzerir();
 
     void LoadTownScene(bool showWelcomeScreen, float forceDelay);
     void LoadGameplayScene();
-    /// A request for the scene already on its way is ignored; any other waits its turn.
+    // A request for the scene already on its way is ignored; any other waits its turn.
     void LoadScene(std::string scene, bool showWelcomeScreen, float forceDelay);
     bool IsChangingScene() const { return !_SceneToLoad.empty(); }
-    /// Draws the curtain.
+    // Draws the curtain.
     Routine FadeOut(float duration, bool showLogo, bool showSavingToCloud);
-    /// Lifts the curtain, after half a second.
+    // Lifts the curtain, after half a second.
     Routine FadeIn(float duration, bool showLogo, bool showSavingToCloud);
 
-    /// Starts a download, and frees the busy flag after ten seconds however it is going.
+    // Starts a download, and frees the busy flag after ten seconds however it is going.
     Routine LoadFromCloud();
 
     void OpenEmail(std::string_view body, std::string_view subject);
@@ -88,7 +88,7 @@ private:
 
     Wired<AutoFade> _Logos;
     Shared<SceneLoad> _LoadingOperation;
-    /// Empty between changes.
+    // Empty between changes.
     std::string _SceneToLoad;
     bool _HasAskedForReview = false;
 };

@@ -7,7 +7,7 @@ namespace Vesk {
 
 auto PickAtRandom(const auto& choices) { return choices[Engine::Random::Range(0, int(choices.size()))]; }
 
-/// The pick leaves the list.
+// The pick leaves the list.
 auto TakeAtRandom(auto& choices) {
     const auto drawn = choices.begin() + Engine::Random::Range(0, int(choices.size()));
     auto taken = *drawn;

@@ -11,13 +11,13 @@ void ReportDuplicateService(const std::type_info& type);
 template <class T>
 class Singleton : public Component {
 public:
-    /// The one loaded T, active or not; empty when there is none. Never creates one.
+    // The one loaded T, active or not; empty when there is none. Never creates one.
     static const Ref<T>& Instance() {
         if (!_instance && _searchedGeneration != World::Generation()) Find();
         return _instance;
     }
 
-    /// Whether Instance has found a T that is still alive. It never searches, and rules rely on that.
+    // Whether Instance has found a T that is still alive. It never searches, and rules rely on that.
     static bool Exists() { return _instance != nullptr; }
 
 private:

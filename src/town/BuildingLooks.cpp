@@ -13,7 +13,7 @@ constexpr Vec2 InteriorSize{1600, 820};
 constexpr float FrameWidth = 20;
 
 struct Look {
-    /// Below `town/`, with the pictures `outside`, `frame` and `wall`.
+    // Below `town/`, with the pictures `outside`, `frame` and `wall`.
     std::string Folder;
     std::string_view TitleTerm;
     Color Light;

@@ -27,12 +27,12 @@ namespace {
 
 class ShellTest : public GameTest {
 protected:
-    /// Taps, and waits for whatever that opens to settle.
+    // Taps, and waits for whatever that opens to settle.
     void Choose(const std::string& name) {
         Tap(name);
         RunFor(0.4f);
     }
-    /// A run's scene that holds nothing, for tests of the way there.
+    // A run's scene that holds nothing, for tests of the way there.
     static void UseEmptyRunScene(int* loads = nullptr) {
         World::RegisterScene(Scenes::Gameplay, [loads](Node&) {
             if (loads) ++*loads;

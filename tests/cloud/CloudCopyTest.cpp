@@ -40,7 +40,7 @@ protected:
         Tap("UI/Global_Confirm");
     }
 
-    /// Replies take real time, while the game's clock is virtual.
+    // Replies take real time, while the game's clock is virtual.
     void Await(const std::function<bool()>& condition) {
         for (int frame = 0; frame < 20000 && !condition(); ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -170,7 +170,7 @@ TEST_F(CloudCopy, WithoutAServiceThePanelSaysSo) {
     EXPECT_EQ(Status(), "") << "Opening the options again starts with no word from the cloud";
 }
 
-/// A service that answers each path as the test tells it to.
+// A service that answers each path as the test tells it to.
 class WithScriptedServer : public CloudCopy {
 protected:
     struct Reply {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-/// Runs palvoria-cloud on a free port until it is killed or goes out of scope.
+// Runs palvoria-cloud on a free port until it is killed or goes out of scope.
 class CloudServer {
 public:
     explicit CloudServer(const std::filesystem::path& database, std::vector<std::string> options = {});
@@ -23,14 +23,14 @@ private:
     pid_t _Process = 0;
 };
 
-/// Takes one mail by SMTP.
+// Takes one mail by SMTP.
 class MailSink {
 public:
     MailSink();
     MailSink(const MailSink&) = delete;
     ~MailSink();
 
-    /// Waits for the mail, and returns all that its sender said.
+    // Waits for the mail, and returns all that its sender said.
     std::string Transcript() { return _Transcript.get(); }
 
     std::string Address;

@@ -17,7 +17,7 @@ using Code = CloudErrorCode;
 using Outcome = std::optional<Code>;
 constexpr Outcome Success;
 
-/// A client whose requests wait for their ends.
+// A client whose requests wait for their ends.
 class Player {
 public:
     explicit Player(const std::string& service) : Client(service) {}

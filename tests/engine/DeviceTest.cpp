@@ -15,7 +15,7 @@ namespace {
 
 class Devices : public SceneTest {
 protected:
-    /// Queues the reports all at once, and describes each frame that it takes to get through them.
+    // Queues the reports all at once, and describes each frame that it takes to get through them.
     std::vector<std::string> Frames(std::vector<Input::Report> reports, std::string (*describe)()) {
         for (auto& report : reports) Input::Queue(std::move(report));
         std::vector<std::string> frames;

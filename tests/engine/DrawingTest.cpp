@@ -154,7 +154,7 @@ TEST_F(Particles, ReplayAlikeAndLeaveTheSharedStreamAlone) {
     EXPECT_EQ(Random::Stream().Next(), SeededRandom(5).Next());
 }
 
-/// Every feature on one screen, to look at with PALVORIA_SHOTS set.
+// Every feature on one screen, to look at with PALVORIA_SHOTS set.
 class Gallery : public SceneTest {
 protected:
     Widget<Image> Exhibit(std::string_view path, ImageFit fit = ImageFit::Contain) const {

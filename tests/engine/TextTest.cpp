@@ -25,7 +25,7 @@ protected:
 
     static float WidthOf(std::string_view value) { return Write(value).PreferredWidth(); }
 
-    /// The text with a bar wherever a new line begins.
+    // The text with a bar wherever a new line begins.
     static std::string Broken(std::string_view value, float width) {
         Text& text = Write(value, {width, 1000});
         std::u32string result;

@@ -12,12 +12,12 @@ protected:
     explicit SceneTest(const Engine::HostOptions& options = {});
     ~SceneTest() override;
 
-    /// Call it beforehand. Errors that contain the text are then in order, and at least one must come.
+    // Call it beforehand. Errors that contain the text are then in order, and at least one must come.
     void ExpectError(std::string part);
-    /// The same, for an error that may or may not come.
+    // The same, for an error that may or may not come.
     void AllowError(std::string part) { _ExpectedErrors.push_back({std::move(part), true}); }
 
-    /// Writes <name>.png into the folder that PALVORIA_SHOTS names; without that variable it does nothing.
+    // Writes <name>.png into the folder that PALVORIA_SHOTS names; without that variable it does nothing.
     void Screenshot(const std::string& name, std::optional<Engine::Vec2> size = {});
 
 private:

@@ -24,7 +24,7 @@ public:
         pclose(_Server);
     }
 
-    /// Makes this process open its windows here, and ends it if it hangs. Call it in a process of the test's own.
+    // Makes this process open its windows here, and ends it if it hangs. Call it in a process of the test's own.
     void Adopt() const {
         constexpr unsigned secondsAllowed = 60;
         alarm(secondsAllowed);

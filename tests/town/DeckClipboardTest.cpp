@@ -21,7 +21,7 @@ using namespace Vesk;
 
 namespace {
 
-/// Lets the window run, and so talk to the X server, until the condition holds.
+// Lets the window run, and so talk to the X server, until the condition holds.
 void RunUntil(WindowHost& host, std::function<bool()> condition) {
     const auto watch = [](std::function<bool()> holds) -> Routine {
         do co_await NextFrame();
@@ -33,7 +33,7 @@ void RunUntil(WindowHost& host, std::function<bool()> condition) {
     host.IsQuitting = false;
 }
 
-/// The window has to keep answering while another program asks for its clipboard.
+// The window has to keep answering while another program asks for its clipboard.
 void RunBeside(WindowHost& host, const std::string& command) {
     auto result = std::async(std::launch::async, [&] { return std::system(command.c_str()); });
     RunUntil(host, [&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });

@@ -21,7 +21,7 @@ protected:
         Open("EditDeck");
     }
 
-    /// The card in that place of the browser's page.
+    // The card in that place of the browser's page.
     static UIDraggableCard& View(int place) {
         return *Editor().Node().GetInChildren<UICardsDisplayer>()->GetUICardByIndex(place);
     }

@@ -8,7 +8,7 @@ namespace {
 
 using DeckListTextTest = SceneTest;
 
-/// Cards below 100 are common, those below 200 epic, 230 is rare and 1040 common; no other is on offer.
+// Cards below 100 are common, those below 200 epic, 230 is rare and 1040 common; no other is on offer.
 std::optional<Rarity> RarityOf(int id) {
     if (id < 100 || id == 1040) return Rarity::Common;
     if (id < 200) return Rarity::Epic;

@@ -18,7 +18,7 @@ protected:
     static Vesk::SavedCharacter& Record() { return Profile().Character(Raodan); }
     static Vesk::UIChooseCharacterScreen& HeroSelect() { return *Vesk::UIChooseCharacterScreen::Instance(); }
 
-    /// Brings Raodan to that level, and walks from the street to hero select.
+    // Brings Raodan to that level, and walks from the street to hero select.
     void EnterAtLevel(int level) {
         Profile().LastPlayedCharacter = Raodan;
         Record().TotalExperience = Vesk::ProgressionSettings::Instance()->CharacterExpRequirements.at(level - 1);
@@ -32,7 +32,7 @@ protected:
         Step(2);
     }
 
-    /// Taps, and lets whatever pops in arrive.
+    // Taps, and lets whatever pops in arrive.
     void Open(const std::string& name) {
         Tap(name);
         RunFor(0.5f);

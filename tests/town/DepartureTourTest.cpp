@@ -25,7 +25,7 @@ protected:
 
     static void Forget(TutorialType tutorial) { std::erase(Profile().CompletedTutorials, tutorial); }
 
-    /// The tutorial must be showing, and so must all that it points at.
+    // The tutorial must be showing, and so must all that it points at.
     void Follow(TutorialType type) {
         const auto tutorials = Content().All<TutorialData>();
         const TutorialData& tutorial = **std::ranges::find(tutorials, type, &TutorialData::TutorialType);

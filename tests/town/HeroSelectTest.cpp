@@ -16,7 +16,7 @@ class HeroSelectTest : public DepartureTest {
 protected:
     static constexpr int Price = 700;
 
-    /// Leaves Raodan on the first tile, and puts two locked copies of him on the next: one for sale, and one not.
+    // Leaves Raodan on the first tile, and puts two locked copies of him on the next: one for sale, and one not.
     HeroSelectTest() {
         auto& heroes = ResourcesManager::Instance()->HeroData;
         std::erase_if(heroes, [](const auto& hero) { return hero.first != Raodan; });

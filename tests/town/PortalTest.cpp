@@ -20,7 +20,7 @@ protected:
 
     static UIScrollerWorldMap& Dial(int depth) { return *Find(fmt::format("Dial{}", depth)).Get<UIScrollerWorldMap>(); }
 
-    /// A point in the middle of the dial's band, that many degrees left of its top.
+    // A point in the middle of the dial's band, that many degrees left of its top.
     static Vec2 OnDial(int depth, float degrees) {
         const UIScrollerWorldMap& dial = Dial(depth);
         const float radius = (dial.MinPointerDownRadius + dial.MaxPointerDownRadius) / 2;

@@ -20,7 +20,7 @@ protected:
         for (const std::string& problem : Vesk::Content().LoadText(toml)) ADD_FAILURE() << problem;
     }
 
-    /// Their ids count up from FirstCardId.
+    // Their ids count up from FirstCardId.
     void AddCards(int count, int tier = 1) {
         for (; count > 0; --count, ++_NextCardId) {
             Define(Engine::Format(R"([[card]]
@@ -40,7 +40,7 @@ protected:
         Profile().CompletedAdventures.push_back(Vesk::AdventureType::ShrineUnlock);
     }
 
-    /// Taps, and lets what that opens settle.
+    // Taps, and lets what that opens settle.
     void Use(const std::string& name) {
         Tap(name);
         RunFor(0.3f);
@@ -49,13 +49,13 @@ protected:
     static Vesk::TownScreenCoordinator& Town() { return *Vesk::TownScreenCoordinator::Instance(); }
     static std::string TextOf(std::string_view name) { return ShownText(Find(name)); }
 
-    /// The profile as its file has it.
+    // The profile as its file has it.
     static Vesk::SaveData& Reloaded() {
         Vesk::SaveLoad::Load();
         return Profile();
     }
 
-    /// Takes a screenshot at each interface size, if screenshots are wanted.
+    // Takes a screenshot at each interface size, if screenshots are wanted.
     void Look(const std::string& name);
 
 private:

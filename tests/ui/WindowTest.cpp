@@ -27,7 +27,7 @@ void BuildScene(Node& scene) {
     Make<AudioSource>(scene, AudioClip("effects/victory"))->PlaysOnEnable = true;
 }
 
-/// The mean over all channels, from 0 to 255.
+// The mean over all channels, from 0 to 255.
 double Difference(const Bitmap& a, const Bitmap& b) {
     double sum = 0;
     for (std::size_t i = 0; i < a.Pixels.size(); ++i) {
@@ -37,7 +37,7 @@ double Difference(const Bitmap& a, const Bitmap& b) {
     return sum / double(3 * a.Pixels.size());
 }
 
-/// Runs in a process of its own, which keeps the graphics driver, its threads and its leaks from the other tests.
+// Runs in a process of its own, which keeps the graphics driver, its threads and its leaks from the other tests.
 [[noreturn]] void PlayInWindow(const VirtualDisplay& display, const Bitmap& headless,
                                const std::filesystem::path& folder) {
     constexpr double RoundingError = 0.5;

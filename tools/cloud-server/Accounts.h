@@ -13,7 +13,7 @@ struct Login {
     std::string Ticket;
 };
 
-/// The address in lower case. Refuses one that could not stand safely in a mail header.
+// The address in lower case. Refuses one that could not stand safely in a mail header.
 std::string CheckedEmail(std::string email);
 
 class Accounts {
@@ -22,13 +22,13 @@ public:
 
     Login Register(const std::string& email, const std::string& password);
     Login LogIn(const std::string& email, const std::string& password);
-    /// Refuses a ticket that is unknown or has expired.
+    // Refuses a ticket that is unknown or has expired.
     std::string OwnerOf(const std::string& ticket);
 
-    /// A token for one change of password. None for an unknown address, or one that has only just been sent a token.
+    // A token for one change of password. None for an unknown address, or one that has only just been sent a token.
     std::optional<std::string> BeginRecovery(const std::string& email);
     void CancelRecovery(const std::string& token);
-    /// Sets the password, uses up the token, and logs the account out everywhere.
+    // Sets the password, uses up the token, and logs the account out everywhere.
     void FinishRecovery(const std::string& token, const std::string& password);
 
 private:

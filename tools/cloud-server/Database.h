@@ -18,10 +18,10 @@ public:
 
     explicit Database(const std::string& file);
 
-    /// Runs one statement and returns its rows.
+    // Runs one statement and returns its rows.
     std::vector<Row> Run(std::string_view sql, std::initializer_list<std::string_view> values = {});
 
-    /// Has the database to itself, and undoes what it did if its scope is left by an exception.
+    // Has the database to itself, and undoes what it did if its scope is left by an exception.
     class Transaction {
     public:
         explicit Transaction(Database& database);

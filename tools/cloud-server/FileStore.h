@@ -10,7 +10,7 @@ namespace Cloud {
 
 struct StoredFile {
     std::string Name;
-    /// The part of the file's address that cannot be guessed.
+    // The part of the file's address that cannot be guessed.
     std::string Key;
 };
 

@@ -59,7 +59,7 @@ void ReportFailure(const Request& /*request*/, Response& response, const std::ex
     }
 }
 
-/// Explains the refusals that the HTTP library makes by itself.
+// Explains the refusals that the HTTP library makes by itself.
 void ExplainStatus(const Request& /*request*/, Response& response) {
     if (!response.body.empty()) return;
     if (response.status == HttpStatus(Code::TooLarge))
@@ -67,7 +67,7 @@ void ExplainStatus(const Request& /*request*/, Response& response) {
     Refuse(response, {Code::NotFound, "The cloud service does not know that request."});
 }
 
-/// The size limit can only hold for a body that states its length and is not packed.
+// The size limit can only hold for a body that states its length and is not packed.
 httplib::Server::HandlerResponse RequirePlainBody(const Request& request, Response& response) {
     const bool isEncoded = request.has_header("Transfer-Encoding") || request.has_header("Content-Encoding");
     if (!isEncoded && (request.method == "GET" || request.has_header("Content-Length"))) {
@@ -127,7 +127,7 @@ public:
     }
 
 private:
-    /// The handler's null stands for a plain success.
+    // The handler's null stands for a plain success.
     void OnJson(const std::string& path, std::function<Json(const Request&, const Json&)> handle) {
         _Http.Post(path, [handle = std::move(handle)](const Request& request, Response& response) {
             if (request.body.size() > LargestRequest) throw Refusal(Code::TooLarge, "That request is too large.");

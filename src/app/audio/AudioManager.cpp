@@ -16,7 +16,7 @@ namespace {
 constexpr int FadeSteps = 30;
 constexpr float FadeStep = 0.033333f;
 
-/// The ear hears the square of a setting as even steps.
+// The ear hears the square of a setting as even steps.
 float Loudness(float setting) { return setting * setting * 0.01f; }
 
 } // namespace

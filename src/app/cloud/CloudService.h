@@ -9,12 +9,12 @@ namespace Vesk {
 
 class CloudService : public Singleton<CloudService> {
 public:
-    /// Takes the place of the address in the settings, until the world is reset.
+    // Takes the place of the address in the settings, until the world is reset.
     static void OverrideAddress(std::string address);
 
     Platform::CloudClient& Client();
 
-    /// Sets the busy flag. False when it was set already.
+    // Sets the busy flag. False when it was set already.
     bool TryBeginOperation();
 
 protected:
@@ -27,13 +27,13 @@ private:
     int _CurrentOperation = 0;
 };
 
-/// Remembers which operation was running when it was made, so that a late reply cannot disturb a later one.
+// Remembers which operation was running when it was made, so that a late reply cannot disturb a later one.
 class CloudOperation {
 public:
     bool IsLatest() const { return _Number == CloudService::Instance()->_CurrentOperation; }
-    /// False once another operation or a scene change has begun.
+    // False once another operation or a scene change has begun.
     bool IsStillWanted() const;
-    /// Frees the busy flag, unless that is a later operation's by now.
+    // Frees the busy flag, unless that is a later operation's by now.
     void End() const;
 
 private:

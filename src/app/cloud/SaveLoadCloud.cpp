@@ -24,7 +24,7 @@ Platform::EntityKey AccountKey() {
     return {application->CurrentCloudEntityID, application->CurrentCloudEntityType};
 }
 
-/// What an upload and a download share. It is passed by value from one reply's handler to the next.
+// What an upload and a download share. It is passed by value from one reply's handler to the next.
 struct Transfer {
     const char* ProgressTerm;
     CloudOperation Operation;
@@ -51,7 +51,7 @@ struct Transfer {
     }
 };
 
-/// The copy has every nested record; a run that is not there is told by its map seed.
+// The copy has every nested record; a run that is not there is told by its map seed.
 std::string CloudCopyOf(SaveData profile) {
     if (!profile.OngoingRun) profile.OngoingRun.emplace();
     if (!profile.PortalMapData) profile.PortalMapData.emplace();
@@ -93,7 +93,7 @@ void InitiateUpload(const Transfer& upload, int restartsLeft) {
     upload.ShowProgress(25);
 }
 
-/// None unless the text itself holds heroes: any other JSON would read as a fresh profile, and wipe the player's.
+// None unless the text itself holds heroes: any other JSON would read as a fresh profile, and wipe the player's.
 std::optional<SaveData> ReadCloudCopy(const std::string& json) {
     try {
         const Platform::Value root = Platform::ParseJson(json);

@@ -22,7 +22,7 @@ public:
     Event<> OnUISoundVolumeChangedEvent;
     Wired<Text> LanguageSelectionTitle;
 
-    /// Closes the overlay and fits it to the active scene.
+    // Closes the overlay and fits it to the active scene.
     void Initialize();
     void ToggleSettingsMenu();
     bool IsActive() const { return _IsActive; }
@@ -45,14 +45,14 @@ private:
     void BuildCloudButtons(Engine::Node& column);
     void BuildCloudMenus();
     void AddCloudStatus(Engine::Node& page);
-    /// A sub-menu shows in place of the main page.
+    // A sub-menu shows in place of the main page.
     Ref<Engine::Node> AddSubMenu(Ref<Engine::Node> subMenu);
 
     void Open();
     void Close();
     void SaveUnlessFighting();
     void ShowSubMenu(Ref<Engine::Node> subMenu);
-    /// Also what every sub-menu is cancelled by.
+    // Also what every sub-menu is cancelled by.
     void ShowMainPage();
     void VerifyRestart() { ShowSubMenu(_AbandonMenu); }
     void VerifyQuit() { ShowSubMenu(_QuitMenu); }
@@ -76,7 +76,7 @@ private:
     void ConfirmReset();
     void SendFeedback();
 
-    /// Says so when no service is set up.
+    // Says so when no service is set up.
     bool RequireCloudService();
     void SaveToCloud();
     void VerifyLoadFromCloud();
@@ -106,7 +106,7 @@ private:
     Wired<Engine::Node> _ReportMenu;
     std::vector<Ref<Engine::Node>> _ActiveForPC;
     std::vector<Ref<Engine::Node>> _ActiveForMobile;
-    /// The row for the cloud's buttons. Like the reset button, it is offered only in the town's scene.
+    // The row for the cloud's buttons. Like the reset button, it is offered only in the town's scene.
     Wired<Engine::Node> _CloudButtons;
     Wired<Engine::Node> _ResetButton;
     Wired<Engine::Node> _AbandonButton;
@@ -129,10 +129,10 @@ private:
     Wired<NativeTouchInputField> _CloudPassword;
     Wired<NativeTouchToggle> _SaveEmailToggle;
     std::vector<Ref<Text>> _CloudStatusTexts;
-    /// Of the last login. They are never written to a file, except the address at the player's wish.
+    // Of the last login. They are never written to a file, except the address at the player's wish.
     std::string _Email;
     std::string _Password;
-    /// Whether the account sub-menu was opened for an upload or for a download.
+    // Whether the account sub-menu was opened for an upload or for a download.
     bool _ShouldSave = false;
 };
 

@@ -38,7 +38,7 @@ Widget<NativeTouchButton> ActionButton(Parent column, std::string_view term, Act
     return Button(column, term, std::move(onClick)).Size(ActionWidth, ActionHeight);
 }
 
-/// All pages share one dimmer, which stays put while they take turns.
+// All pages share one dimmer, which stays put while they take turns.
 void FitAsPage(Node& page) {
     page.Find("Dimmer")->Drawn = false;
     page.Find("Panel")->Add<ScalingChangerPerPlatform>(1, LargeScale);

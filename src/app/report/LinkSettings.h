@@ -10,7 +10,7 @@ struct LinkSettings : Asset {
 
     std::string ContactAddress;
     std::string Discord, Steam, GooglePlay, AppStore, PatchNotes;
-    /// The cloud service; see docs/cloud.md.
+    // The cloud service; see docs/cloud.md.
     std::string CloudAddress;
 
     RECORD_FIELDS(LinkSettings, ContactAddress, Discord, Steam, GooglePlay, AppStore, PatchNotes, CloudAddress);

@@ -10,7 +10,7 @@ class FadeoutScreen : public Singleton<FadeoutScreen> {
 public:
     void SetOpacity(float opacity);
     void Dress(bool showLogo, bool showSavingToCloud);
-    /// Still blocks, but is not drawn.
+    // Still blocks, but is not drawn.
     void SetSeeThrough(bool isSeeThrough) { _Look->Drawn = !isSeeThrough; }
 
 protected:
@@ -22,7 +22,7 @@ private:
     Wired<Engine::Node> _Text;
 };
 
-/// The curtain's ground, and the game's name on its crest.
+// The curtain's ground, and the game's name on its crest.
 void CurtainCloth(Parent parent);
 Widget<Node> GameLogo(Parent parent);
 

@@ -5,7 +5,7 @@
 
 namespace Vesk {
 
-/// Loads the starting scene on the current host. The start-up runs from the next frame on.
+// Loads the starting scene on the current host. The start-up runs from the next frame on.
 void LaunchGame();
 
 void BuildTownScene(Node& scene);

@@ -13,7 +13,7 @@ class UIWelcomeScreen : public Singleton<UIWelcomeScreen>, public IHideableEleme
 public:
     bool IsShown = true;
 
-    /// Drops any saved run and leaves for the town, or for a new player's first run.
+    // Drops any saved run and leaves for the town, or for a new player's first run.
     void ConfirmPlay(bool playTransition);
     void FadeInObjects();
     void ShowConfirmQuit() { ShowCenterScreen(_ConfirmQuitPanel); }
@@ -51,11 +51,11 @@ private:
     Routine RollCredits();
     void EndCredits();
 
-    /// The logo, the menu and the footer, which make way for the credits.
+    // The logo, the menu and the footer, which make way for the credits.
     Wired<Engine::Node> _Front;
     Wired<Engine::Node> _ContinueButton;
     Wired<Engine::Node> _PlayButton;
-    /// Stands in for the play button while there is a run to continue.
+    // Stands in for the play button while there is a run to continue.
     Wired<Engine::Node> _NewGameButton;
     Wired<Engine::Node> _ConfirmPlayPanel;
     Wired<Engine::Node> _ConfirmQuitPanel;

@@ -16,7 +16,7 @@ namespace Vesk {
 
 namespace {
 
-/// The logo and the menu stand to the left of the gate.
+// The logo and the menu stand to the left of the gate.
 constexpr float MenuX = -400;
 constexpr float LogoY = 265;
 constexpr Vec2 GatePosition{500, 40};

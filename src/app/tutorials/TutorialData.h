@@ -6,17 +6,17 @@
 
 namespace Vesk {
 
-/// A point of a rectangle, numbered like a keypad.
+// A point of a rectangle, numbered like a keypad.
 NAMED_ENUM(NumpadPosition, BottomLeft = 1, BottomCenter = 2, BottomRight = 3, MiddleLeft = 4, MiddleCenter = 5,
            MiddleRight = 6, TopLeft = 7, TopCenter = 8, TopRight = 9);
 
-/// One step.
+// One step.
 struct TutorialStringTarget {
     std::string LocalizationTerm;
     NumpadPosition PanelPosition = NumpadPosition::MiddleRight;
-    /// The name of the node to point at. If none of that name shows, the box is centred and has no arrow.
+    // The name of the node to point at. If none of that name shows, the box is centred and has no arrow.
     std::string ArrowTarget;
-    /// The arrow runs from this point of the box to that point of the target.
+    // The arrow runs from this point of the box to that point of the target.
     NumpadPosition ArrowStartingPosition = NumpadPosition::MiddleLeft;
     NumpadPosition ArrowEndPosition = NumpadPosition::MiddleLeft;
 

@@ -14,15 +14,15 @@ class TutorialManager : public Singleton<TutorialManager> {
 public:
     using TutorialType = Vesk::TutorialType;
 
-    /// After the last step of a tutorial: the moment to open what it explained.
+    // After the last step of a tutorial: the moment to open what it explained.
     Event<TutorialType> OnTutorialFinished;
 
-    /// Does nothing if the player has seen that tutorial, or another is showing.
+    // Does nothing if the player has seen that tutorial, or another is showing.
     void StartTutorial(TutorialType tutorialType);
     void StepTutorial();
-    /// Ends the current tutorial and records it as seen.
+    // Ends the current tutorial and records it as seen.
     void DisableTutorial();
-    /// Whether a tutorial is showing, or about to.
+    // Whether a tutorial is showing, or about to.
     bool IsActive() const { return _CurrentTutorialData != nullptr; }
 
 protected:
@@ -35,9 +35,9 @@ private:
     void PointAtTarget();
 
     const TutorialData* _CurrentTutorialData = nullptr;
-    /// The next step to show.
+    // The next step to show.
     std::size_t _CurrentIndex = 0;
-    /// The box has changed sides, so as not to hide its target.
+    // The box has changed sides, so as not to hide its target.
     bool _IsMirrored = false;
     RoutineHandle _Stepping;
     Ref<Engine::Node> _Target;

@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-/// Frame times do not add up exactly; without this a clip could run a frame long.
+// Frame times do not add up exactly; without this a clip could run a frame long.
 constexpr float TimeTolerance = 1e-4f;
 
 } // namespace

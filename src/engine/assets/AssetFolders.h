@@ -5,9 +5,9 @@
 
 namespace Engine::AssetFolders {
 
-/// What the build made: art/, sound/, fonts/.
+// What the build made: art/, sound/, fonts/.
 const std::filesystem::path& Built();
-/// What is authored and read as it stands: definitions and texts.
+// What is authored and read as it stands: definitions and texts.
 std::filesystem::path Content();
 
 } // namespace Engine::AssetFolders

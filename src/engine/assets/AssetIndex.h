@@ -10,7 +10,7 @@
 
 namespace Engine {
 
-/// An Entry has `Path`, `Exists`, and `Read`, which takes the rest of its line. Entries never move.
+// An Entry has `Path`, `Exists`, and `Read`, which takes the rest of its line. Entries never move.
 template <class Entry>
 class AssetIndex {
 public:
@@ -24,7 +24,7 @@ public:
         }
     }
 
-    /// A path that is not listed gets an entry too, so that messages can name it. The empty path gets none.
+    // A path that is not listed gets an entry too, so that messages can name it. The empty path gets none.
     Entry* Find(std::string_view path) {
         if (path.empty()) return nullptr;
         auto found = Entries.find(path);

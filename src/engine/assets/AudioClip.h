@@ -12,14 +12,14 @@ class AudioClip {
 public:
     AudioClip() = default;
     AudioClip(std::nullptr_t) {}
-    /// A sound that does not exist is none, but keeps its path for messages.
+    // A sound that does not exist is none, but keeps its path for messages.
     explicit AudioClip(std::string_view path);
 
     explicit operator bool() const;
     bool operator==(const AudioClip&) const = default;
 
     const std::string& Path() const;
-    /// In seconds.
+    // In seconds.
     float Length() const;
 
     AudioEntry* Entry() const { return _Entry; }

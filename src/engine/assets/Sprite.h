@@ -15,23 +15,23 @@ class Sprite {
 public:
     Sprite() = default;
     Sprite(std::nullptr_t) {}
-    /// A picture that does not exist is none, but keeps its path for messages.
+    // A picture that does not exist is none, but keeps its path for messages.
     explicit Sprite(std::string_view path);
 
     explicit operator bool() const;
     bool operator==(const Sprite&) const = default;
 
     const std::string& Path() const;
-    /// The authored size in canvas units.
+    // The authored size in canvas units.
     Vec2 Size() const;
-    /// The nine-slice border in canvas units.
+    // The nine-slice border in canvas units.
     Insets Border() const;
-    /// Frees the texture. It comes back if the picture is drawn again.
+    // Frees the texture. It comes back if the picture is drawn again.
     void Unload() const;
 
-    /// Every picture of a folder, ordered by path.
+    // Every picture of a folder, ordered by path.
     static std::vector<Sprite> InFolder(std::string_view folder);
-    /// Frees the textures of pictures that have not been drawn lately.
+    // Frees the textures of pictures that have not been drawn lately.
     static void UnloadUnused();
 
     SpriteEntry* Entry() const { return _Entry; }
@@ -40,7 +40,7 @@ private:
     SpriteEntry* _Entry = nullptr;
 };
 
-/// An icon in a palette. The art step finds these calls in the source, so pass two literals.
+// An icon in a palette. The art step finds these calls in the source, so pass two literals.
 Sprite Icon(std::string_view icon, std::string_view palette);
 
 } // namespace Engine

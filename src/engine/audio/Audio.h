@@ -8,7 +8,7 @@ namespace Engine::Audio {
 
 bool IsMuted();
 void SetMuted(bool muted);
-/// Raised with the clip and its volume whenever a source starts one, so that tests can listen.
+// Raised with the clip and its volume whenever a source starts one, so that tests can listen.
 Event<AudioClip, float>& PlayedEvent();
 
 } // namespace Engine::Audio

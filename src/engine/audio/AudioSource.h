@@ -15,23 +15,23 @@ public:
     explicit AudioSource(AudioClip clip, float volume = 1) : Clip(clip), Volume(volume) {}
     ~AudioSource() override;
 
-    /// Read when playing starts.
+    // Read when playing starts.
     AudioClip Clip;
-    /// These three also change what is already playing.
+    // These three also change what is already playing.
     float Volume = 1;
     float Pitch = 1;
     bool Loops = false;
     bool PlaysOnEnable = false;
 
-    /// Starts the clip from its beginning.
+    // Starts the clip from its beginning.
     void Play() { PlayDelayed(0); }
     void PlayDelayed(float seconds);
-    /// Starts the clip on the very sample at which the other source's present clip ends.
+    // Starts the clip on the very sample at which the other source's present clip ends.
     void PlayAfter(const AudioSource& other);
-    /// Plays a sound over whatever else is playing, at `Volume` times `volumeScale`.
+    // Plays a sound over whatever else is playing, at `Volume` times `volumeScale`.
     void PlayOneShot(AudioClip clip, float volumeScale = 1);
     void Stop();
-    /// Also while a delay runs, and while a one-shot sounds.
+    // Also while a delay runs, and while a one-shot sounds.
     bool IsPlaying() const { return !_Playing.empty(); }
 
 protected:

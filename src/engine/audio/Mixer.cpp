@@ -15,12 +15,12 @@ using Frame = Mixer::Frame;
 
 constexpr std::size_t MostVoices = 64;
 constexpr int FramesPerDecode = 1024;
-/// Above this level, the sum is bent towards full scale and not cut off.
+// Above this level, the sum is bent towards full scale and not cut off.
 constexpr float Knee = 0.8f;
 
 Mixer* current = nullptr;
 
-/// An Ogg file, read frame by frame. One that cannot be opened is empty.
+// An Ogg file, read frame by frame. One that cannot be opened is empty.
 class Stream {
 public:
     explicit Stream(const std::filesystem::path& file) : _IsOpen(ov_fopen(file.c_str(), &_File) == 0) {}
@@ -74,14 +74,14 @@ struct Mixer::Voice {
     int After;
     Controls Wanted;
     float Gain;
-    /// Frames still to pass before it sounds.
+    // Frames still to pass before it sounds.
     std::size_t Silence;
     Stream Source;
-    /// The playing position lies this far from one frame of the file to the next.
+    // The playing position lies this far from one frame of the file to the next.
     double Between = 2;
     Frame From, To;
     bool IsStopping = false;
-    /// How far into the present block it fell silent.
+    // How far into the present block it fell silent.
     std::optional<std::size_t> EndedAt;
 
     void AddTo(std::span<Frame> output, bool muted) {

@@ -30,17 +30,17 @@ public:
         std::filesystem::path File;
         Mixer::Controls Controls;
         float Delay = 0;
-        /// A voice whose end starts this one.
+        // A voice whose end starts this one.
         int After = 0;
     };
 
     Mixer();
     ~Mixer();
 
-    /// The one that sources play on. There is none without a sound device.
+    // The one that sources play on. There is none without a sound device.
     static Mixer* Current();
 
-    /// Returns the new voice's number.
+    // Returns the new voice's number.
     int Start(Cue cue);
     void Adjust(int voice, Controls controls);
     void Stop(int voice);

@@ -21,9 +21,9 @@ struct Color {
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
-    /// Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
+    // Reads "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA".
     static std::optional<Color> Parse(std::string_view text);
-    /// Eight upper-case digits, RRGGBBAA.
+    // Eight upper-case digits, RRGGBBAA.
     std::string ToHex() const;
 
     constexpr Color WithAlpha(float alpha) const { return {R, G, B, alpha}; }

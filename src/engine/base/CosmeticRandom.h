@@ -4,7 +4,7 @@
 
 namespace Engine::CosmeticRandom {
 
-/// As their namesakes in Random.
+// As their namesakes in Random.
 int Range(int min, int limit);
 float Range(float min, float max);
 float Value();

@@ -16,10 +16,10 @@ class Event {
 public:
     using Listener = std::function<void(Args...)>;
 
-    /// Listens for as long as the event exists.
+    // Listens for as long as the event exists.
     void Add(Listener listener) { _Entries.push_back(std::make_shared<Entry>(std::move(listener))); }
 
-    /// Listens until `Remove(owner)` or the owner's destruction.
+    // Listens until `Remove(owner)` or the owner's destruction.
     void Add(const Object* owner, Listener listener) {
         std::erase_if(_Entries, [](const auto& entry) { return entry->IsGone(); });
         _Entries.push_back(std::make_shared<Entry>(std::move(listener), owner, owner->Life()));

@@ -14,20 +14,20 @@ enum class LogLevel { Info, Warning, Error, Exception };
 struct LogMessage {
     LogLevel Level;
     std::string Text;
-    /// For an exception, where it was caught.
+    // For an exception, where it was caught.
     std::string Trace;
 };
 
 namespace Log {
 
-/// Raised for every message. Main thread only.
+// Raised for every message. Main thread only.
 Event<const LogMessage&>& MessageEvent();
-/// Messages below this level are not printed; listeners still hear them.
+// Messages below this level are not printed; listeners still hear them.
 void SetPrintedLevel(LogLevel level);
 
 void Write(const LogMessage& message);
 void Write(LogLevel level, fmt::string_view format, fmt::format_args args);
-/// Logs the exception being handled. Call it from a catch block.
+// Logs the exception being handled. Call it from a catch block.
 void CurrentException(std::string_view where);
 
 template <class... Args>

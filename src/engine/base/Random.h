@@ -7,17 +7,17 @@
 
 namespace Engine {
 
-/// Knuth's subtractive generator. Saved maps and fights are only seeds, so its sequence must never change.
+// Knuth's subtractive generator. Saved maps and fights are only seeds, so its sequence must never change.
 class SeededRandom {
 public:
     explicit SeededRandom(int seed = 0);
 
-    /// From 0 up to, but not including, the largest int.
+    // From 0 up to, but not including, the largest int.
     int Next();
-    /// From 0 up to, but not including, `limit`. Draws even when there is no choice.
+    // From 0 up to, but not including, `limit`. Draws even when there is no choice.
     int Next(int limit);
     int Next(int min, int limit);
-    /// In [0, 1).
+    // In [0, 1).
     double NextDouble();
 
 private:
@@ -26,15 +26,15 @@ private:
     int _Far = 21;
 };
 
-/// The unseeded stream. It starts differently each time unless a test seeds it.
+// The unseeded stream. It starts differently each time unless a test seeds it.
 namespace Random {
 
 void Seed(int seed);
 SeededRandom& Stream();
-/// From `min` up to, but not including, `limit`; `min` when they are equal.
+// From `min` up to, but not including, `limit`; `min` when they are equal.
 int Range(int min, int limit);
 float Range(float min, float max);
-/// From 0 to 1.
+// From 0 to 1.
 float Value();
 
 } // namespace Random

@@ -11,10 +11,10 @@
 namespace Engine {
 
 [[noreturn]] void ThrowEmptyHandle(const std::type_info& pointerType);
-/// The readable, qualified name of a type.
+// The readable, qualified name of a type.
 std::string TypeName(const std::type_info& type);
 
-/// Base of everything that a Ref can point at.
+// Base of everything that a Ref can point at.
 class Object {
 public:
     Object() = default;
@@ -22,7 +22,7 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object() = default;
 
-    /// Expires when the object is destroyed.
+    // Expires when the object is destroyed.
     std::weak_ptr<void> Life() const { return _Life; }
 
 protected:
@@ -32,7 +32,7 @@ private:
     std::shared_ptr<void> _Life = std::make_shared<char>();
 };
 
-/// A weak handle. It reads as null once its object is destroyed. T may be only declared, or be an interface.
+// A weak handle. It reads as null once its object is destroyed. T may be only declared, or be an interface.
 template <class T>
 class Ref {
 public:
@@ -76,7 +76,7 @@ namespace Detail {
 void ExpectWiring(const void* handle, bool (*isSet)(const void*), const std::type_info& pointerType);
 }
 
-/// A Ref member of a component that its layout must fill. One left empty is reported when the scene is built.
+// A Ref member of a component that its layout must fill. One left empty is reported when the scene is built.
 template <class T>
 class Wired : public Ref<T> {
 public:
@@ -92,7 +92,7 @@ public:
     }
 };
 
-/// A shared pointer that throws when used empty.
+// A shared pointer that throws when used empty.
 template <class T>
 class Shared : public std::shared_ptr<T> {
 public:

@@ -3,7 +3,7 @@
 
 namespace Engine {
 
-/// Define one beside the statics that play changes: `const ResetWithWorld resetMap([] { MapNodes.clear(); });`
+// Define one beside the statics that play changes: `const ResetWithWorld resetMap([] { MapNodes.clear(); });`
 struct ResetWithWorld {
     explicit ResetWithWorld(void (*reset)());
     static void RunAll();

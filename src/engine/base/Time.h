@@ -5,10 +5,10 @@ namespace Engine::Time {
 
 inline constexpr float FixedDelta = 0.02f;
 
-/// Scaled seconds since the last frame.
+// Scaled seconds since the last frame.
 float Delta();
 float UnscaledDelta();
-/// Scaled seconds since the start.
+// Scaled seconds since the start.
 float Now();
 double PreciseNow();
 long FrameCount();
@@ -16,7 +16,7 @@ long FrameCount();
 float Scale();
 void SetScale(float scale);
 
-/// The world calls these.
+// The world calls these.
 void Advance(float unscaledDelta);
 void Reset();
 

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-/// Work that has not begun when the workers go is dropped.
+// Work that has not begun when the workers go is dropped.
 class Workers {
 public:
     explicit Workers(int count);

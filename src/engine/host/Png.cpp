@@ -19,7 +19,7 @@ Surface Own(SDL_Surface* surface, const std::filesystem::path& file) {
     return {surface, SDL_FreeSurface};
 }
 
-/// Done once up front, since the library's own set-up on first use is not safe between threads.
+// Done once up front, since the library's own set-up on first use is not safe between threads.
 void Prepare() { [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG); }
 
 Pixel Premultiplied(Pixel pixel) {

@@ -16,7 +16,7 @@ class SceneDriver {
 public:
     static constexpr float FrameSeconds = 1.0f / 60;
 
-    /// Where a gesture aims: a point, or the middle of a node given as itself, by a component, or by name.
+    // Where a gesture aims: a point, or the middle of a node given as itself, by a component, or by name.
     struct Target {
         Target(Vec2 world) : Point(world) {}
         Target(const Node& node) : Point(node.WorldPoint(Center)) {}
@@ -29,36 +29,36 @@ public:
         Vec2 Point;
     };
 
-    /// Starts from an empty world.
+    // Starts from an empty world.
     explicit SceneDriver(const HostOptions& options = {});
 
     HeadlessHost& Host() const { return *_Host; }
-    /// As if the program were closed and opened again: the world is reset and the data folder stays.
+    // As if the program were closed and opened again: the world is reset and the data folder stays.
     void Relaunch();
     void ActAsPhone(bool phone = true) { _Host->Options.Phone = phone; }
 
-    /// Loads a registered scene, or one made from the recipe, and runs its first frame.
+    // Loads a registered scene, or one made from the recipe, and runs its first frame.
     void StartScene(const std::string& name);
     void StartScene(Template recipe);
 
     void Step(int frames = 1);
     void RunFor(float seconds);
-    /// False when the time ran out first.
+    // False when the time ran out first.
     bool RunUntil(const std::function<bool()>& condition, float timeoutSeconds = 30);
 
-    /// "Name", or "Outer/Inner" for a node somewhere below another. One that shows is preferred to one that does not.
+    // "Name", or "Outer/Inner" for a node somewhere below another. One that shows is preferred to one that does not.
     static Node* TryFind(std::string_view path);
-    /// Throws when there is none.
+    // Throws when there is none.
     static Node& Find(std::string_view path);
-    /// Active, drawn, not transparent, and with its middle on the screen and inside its masks.
+    // Active, drawn, not transparent, and with its middle on the screen and inside its masks.
     static bool IsShowing(const Node& node);
     static bool IsShowing(std::string_view path);
-    /// Every text that shows on the node and below it, one to a line, tags and all.
+    // Every text that shows on the node and below it, one to a line, tags and all.
     static std::string ShownText(const Node& node = World::Root());
 
     void Hover(Target target);
     void Press(Target target, PointerButton button = PointerButton::Left);
-    /// Moves the pointer there over several frames.
+    // Moves the pointer there over several frames.
     void MoveTo(Target target, int frames = 8);
     void Release(PointerButton button = PointerButton::Left);
     void Click(Target target, PointerButton button = PointerButton::Left);
@@ -67,16 +67,16 @@ public:
     void Type(std::string_view text);
     void PressKey(KeyCode key);
     void PressKey(KeyCode modifier, KeyCode key);
-    /// Takes the focus away for a frame.
+    // Takes the focus away for a frame.
     void LoseFocus();
 
-    /// Writes a PNG, by default of the screen's size. No game time passes.
+    // Writes a PNG, by default of the screen's size. No game time passes.
     bool SaveScreenshot(const std::filesystem::path& file, std::optional<Vec2> size = {});
 
 private:
     void Send(Input::Report report);
 
-    /// Lends its data folder to each launch.
+    // Lends its data folder to each launch.
     struct Folder {
         explicit Folder(const std::filesystem::path& given);
         ~Folder();

@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<float>;
 
-/// After a stall, the game goes on from where it was and does not leap ahead.
+// After a stall, the game goes on from where it was and does not leap ahead.
 constexpr float LongestFrame = 0.25f;
 constexpr auto PatienceForPictures = 8ms;
 constexpr float ShareOfDisplay = 0.85f;

@@ -13,13 +13,13 @@ namespace Engine {
 
 class WindowHost final : public Host {
 public:
-    /// Throws std::runtime_error, worded for the player, when there is no display or no usable data folder.
+    // Throws std::runtime_error, worded for the player, when there is no display or no usable data folder.
     explicit WindowHost(HostOptions options);
     ~WindowHost() override;
 
-    /// Runs frames until the game quits or the window is closed.
+    // Runs frames until the game quits or the window is closed.
     void Run();
-    /// Queues what the pointer and the keys have done. For whoever runs the frames by hand.
+    // Queues what the pointer and the keys have done. For whoever runs the frames by hand.
     void ReadEvents();
 
     std::string Clipboard() const override;

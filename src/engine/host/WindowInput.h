@@ -7,7 +7,7 @@ union SDL_Event;
 
 namespace Engine {
 
-/// `windowSize` is in the window's own points, of which a dense display has fewer than it has pixels.
+// `windowSize` is in the window's own points, of which a dense display has fewer than it has pixels.
 void QueueWindowEvent(const SDL_Event& event, Vec2 windowSize);
 
 } // namespace Engine

@@ -17,7 +17,7 @@ public:
 
     Vec2 PixelSize() const;
     void Draw(const DrawList& list);
-    /// What has been drawn and not yet presented.
+    // What has been drawn and not yet presented.
     Bitmap ReadPixels() const;
     void Present();
 

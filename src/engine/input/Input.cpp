@@ -76,7 +76,7 @@ struct State {
         return true;
     }
 
-    /// One key to a frame, with the text that it types, keeps typing and editing in their order.
+    // One key to a frame, with the text that it types, keeps typing and editing in their order.
     bool Take(const KeyChanged& report) {
         const bool mustWait =
             report.Down ? TypedKeys.any() || Keys.AnyChanged() || !TypedText.empty() : TypedKeys.any();

@@ -33,27 +33,27 @@ struct Touch {
 
 namespace Input {
 
-/// Of the mouse, or on a phone of the latest touch.
+// Of the mouse, or on a phone of the latest touch.
 Vec2 PointerPosition();
-/// False on a phone, before the mouse has first moved, and while it is outside the window with no button down.
+// False on a phone, before the mouse has first moved, and while it is outside the window with no button down.
 bool HasMouse();
 bool IsDown(PointerButton button);
 bool WasPressed(PointerButton button);
 bool WasReleased(PointerButton button);
-/// Notches turned in this frame; away from the player is positive.
+// Notches turned in this frame; away from the player is positive.
 float Wheel();
 
-/// The finger on the screen, if there is one. Never more than one is reported.
+// The finger on the screen, if there is one. Never more than one is reported.
 std::span<const Touch> Touches();
 
 bool IsDown(KeyCode key);
 bool WasPressed(KeyCode key);
-/// Pressed, or repeating because it is held.
+// Pressed, or repeating because it is held.
 bool WasTyped(KeyCode key);
-/// The UTF-8 text typed in this frame.
+// The UTF-8 text typed in this frame.
 const std::string& TypedText();
 
-/// In this frame the window lost the focus: buttons and keys are up without a release, and a touch is cancelled.
+// In this frame the window lost the focus: buttons and keys are up without a release, and a touch is cancelled.
 bool LostFocus();
 
 // What hosts feed in.
@@ -82,7 +82,7 @@ using Report = std::variant<PointerMoved, PointerLeft, ButtonChanged, WheelTurne
 
 void Queue(Report report);
 bool HasQueued();
-/// Takes this frame's share of the queue.
+// Takes this frame's share of the queue.
 void BeginFrame(bool mouseIsFinger);
 
 } // namespace Input

@@ -5,13 +5,13 @@
 namespace Engine {
 namespace {
 
-/// The shared texture begins small, since making the whole of it would hold up the first frame.
+// The shared texture begins small, since making the whole of it would hold up the first frame.
 constexpr int FirstSide = 512;
 constexpr int FullSide = 4096;
 constexpr int ReserveShare = 8;
 constexpr int LargestSharedSide = 1400;
 constexpr int LargestSharedArea = 640 * 640;
-/// A screen that needs more than the whole texture must not empty it in every frame.
+// A screen that needs more than the whole texture must not empty it in every frame.
 constexpr int FewestFramesBetweenEmptyings = 120;
 
 bool IsSmall(const Bitmap& bitmap) {
@@ -19,7 +19,7 @@ bool IsSmall(const Bitmap& bitmap) {
            bitmap.Width * bitmap.Height <= LargestSharedArea;
 }
 
-/// Shelves come in few heights, so that pictures of about one height share them.
+// Shelves come in few heights, so that pictures of about one height share them.
 int ShelfHeightFor(int height) {
     int shelf = 16;
     while (shelf < height) shelf += shelf / 4;

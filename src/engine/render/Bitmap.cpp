@@ -14,7 +14,7 @@ float CatmullRom(float distance) {
     return x < FilterRadius ? ((-0.5f * x + 2.5f) * x - 4) * x + 2 : 0;
 }
 
-/// The run of source pixels that make up one pixel of the result.
+// The run of source pixels that make up one pixel of the result.
 struct Taps {
     int First = 0;
     std::vector<float> Weights;

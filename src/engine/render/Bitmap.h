@@ -15,7 +15,7 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
-/// A pixel's four channels, from 0 to 255, for arithmetic on all of them at once.
+// A pixel's four channels, from 0 to 255, for arithmetic on all of them at once.
 using Channels = float __attribute__((ext_vector_type(4)));
 using ChannelBytes = std::uint8_t __attribute__((ext_vector_type(4)));
 
@@ -40,9 +40,9 @@ struct Bitmap {
     Pixel& At(int x, int y) { return Pixels[std::size_t(y) * Width + x]; }
     const Pixel& At(int x, int y) const { return Pixels[std::size_t(y) * Width + x]; }
 
-    /// Scaled down with a cubic filter.
+    // Scaled down with a cubic filter.
     Bitmap Reduced(int width, int height) const;
-    /// Any part outside this bitmap repeats its edge.
+    // Any part outside this bitmap repeats its edge.
     Bitmap Region(int left, int top, int width, int height) const;
     void Paste(const Bitmap& other, int left, int top);
 };

@@ -13,10 +13,10 @@ namespace Engine {
 class Node;
 struct DrawContext;
 
-/// A premultiplied colour from 0 to 255. The less its alpha, the more it adds to what lies below.
+// A premultiplied colour from 0 to 255. The less its alpha, the more it adds to what lies below.
 Channels Ink(Color color, bool additive = false);
 
-/// In pixels from the top left corner.
+// In pixels from the top left corner.
 struct Vertex {
     Vec2 Position;
     Pixel Tint;
@@ -31,7 +31,7 @@ struct Batch {
     int IndexCount = 0;
 };
 
-/// A line across a picture: where it lies, how far through the picture it is, and how opaque.
+// A line across a picture: where it lies, how far through the picture it is, and how opaque.
 struct GridLine {
     float At = 0;
     float Fraction = 0;
@@ -40,7 +40,7 @@ struct GridLine {
 
 class DrawList {
 public:
-    /// Narrows where drawing shows, until its scope ends.
+    // Narrows where drawing shows, until its scope ends.
     class Clipping {
     public:
         Clipping(DrawList& list, const Transform& toPixels);
@@ -48,7 +48,7 @@ public:
         ~Clipping();
 
         void KeepInside(const Rect& rect);
-        /// Keeps the half of the plane into which the direction points.
+        // Keeps the half of the plane into which the direction points.
         void KeepSide(Vec2 point, Vec2 direction);
 
     private:
@@ -58,22 +58,22 @@ public:
         Rect _BoundsBefore;
     };
 
-    /// Lists the world as it stands.
+    // Lists the world as it stands.
     void Build();
 
     const std::vector<Vertex>& Vertices() const { return _Vertices; }
-    /// Each counts from its batch's first vertex.
+    // Each counts from its batch's first vertex.
     const std::vector<int>& Indices() const { return _Indices; }
     const std::vector<Batch>& Batches() const { return _Batches; }
 
-    /// From a node's space to screen pixels, given the way to world space.
+    // From a node's space to screen pixels, given the way to world space.
     Transform ToPixels(const Transform& toWorld) const { return _WorldToPixels * toWorld; }
-    /// False when nothing of the rectangle can show.
+    // False when nothing of the rectangle can show.
     bool MayShow(const Transform& toPixels, const Rect& rect) const { return toPixels.Bounds(rect).Overlaps(_Bounds); }
 
     Picture& White() { return _White; }
     void Add(Picture& picture, const Transform& toPixels, const Rect& rect, Channels ink);
-    /// Draws the cells between the lines, which run from left to right and from bottom to top.
+    // Draws the cells between the lines, which run from left to right and from bottom to top.
     void Add(Picture& picture, const Transform& toPixels, std::span<const GridLine> columns,
              std::span<const GridLine> rows, Channels ink);
 

@@ -8,7 +8,7 @@
 namespace Engine::Png {
 
 Bitmap Read(const std::filesystem::path& file);
-/// For opaque bitmaps.
+// For opaque bitmaps.
 void Write(const Bitmap& bitmap, const std::filesystem::path& file);
 
 } // namespace Engine::Png

@@ -6,7 +6,7 @@
 namespace Engine {
 namespace {
 
-/// Only the rows in use are stored, since most of a shared texture is empty.
+// Only the rows in use are stored, since most of a shared texture is empty.
 void ApplyPatches(Texture& texture) {
     if (!texture.Storage) texture.Storage = std::make_shared<Bitmap>(texture.Width, 0);
     auto& stored = *static_cast<Bitmap*>(texture.Storage.get());
@@ -28,7 +28,7 @@ Channels Sample(const Texture& texture, Vec2 uv) {
     return across(&stored.At(column, row)) * (1 - down) + across(&stored.At(column, row + 1)) * down;
 }
 
-/// Where a row of pixels crosses an edge.
+// Where a row of pixels crosses an edge.
 struct Crossing {
     float X;
     Vec2 Uv;
@@ -41,7 +41,7 @@ Crossing Cross(const Vertex& upper, const Vertex& lower, float y) {
             (ToChannels(upper.Tint) * (1 - t) + ToChannels(lower.Tint) * t) / 255};
 }
 
-/// The first pixel whose middle lies at or past the coordinate. Triangles that share an edge thus share no pixel.
+// The first pixel whose middle lies at or past the coordinate. Triangles that share an edge thus share no pixel.
 int FirstPixelFrom(float coordinate, int limit) { return std::clamp(CeilToInt(coordinate - 0.5f), 0, limit); }
 
 void FillSpan(Bitmap& target, const Texture& texture, int y, const Crossing& left, const Crossing& right) {

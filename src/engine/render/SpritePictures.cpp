@@ -15,17 +15,17 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// With the shared texture, and a backdrop that has only just arrived, this keeps the textures under 200 MB.
+// With the shared texture, and a backdrop that has only just arrived, this keeps the textures under 200 MB.
 constexpr std::size_t MemoryBudget = 80 << 20;
 constexpr long FramesUntilUnused = 300;
 constexpr float SizesPerDoubling = 2;
-/// In steps of size: a picture is rather stretched a hair than loaded a whole step larger.
+// In steps of size: a picture is rather stretched a hair than loaded a whole step larger.
 constexpr float StretchTolerance = 0.15f;
 constexpr int LargestSide = 4094;
 constexpr int WorkerCount = 3;
 constexpr std::size_t MostBytesOfSmallPicture = 256 << 10;
 
-/// A picture that a worker may still be making.
+// A picture that a worker may still be making.
 struct Awaited {
     std::future<Picture> Making;
     std::optional<Picture> Made;
@@ -35,7 +35,7 @@ struct Awaited {
     }
 };
 
-/// A sprite at one size.
+// A sprite at one size.
 struct Rendition {
     int Width = 0;
     long LastDrawn = 0;
@@ -46,7 +46,7 @@ struct Rendition {
 
 struct Shelved {
     std::list<Rendition> Renditions;
-    /// The file's own width, once a load has run up against it.
+    // The file's own width, once a load has run up against it.
     int LargestWidth = LargestSide;
     bool IsBroken = false;
 };
@@ -55,7 +55,7 @@ std::unordered_map<const SpriteEntry*, Shelved> sprites;
 std::optional<std::chrono::milliseconds> framePatience;
 Clock::time_point deadline;
 long frame = 0;
-/// Never less than what is held: pictures that are dropped come off it only at the next count.
+// Never less than what is held: pictures that are dropped come off it only at the next count.
 std::size_t bytesHeld = 0;
 bool hasGrown = false;
 std::optional<Workers> workers;
@@ -66,10 +66,10 @@ auto DoAside(Work work) {
     return workers->Begin(std::move(work));
 }
 
-/// Work on such a picture would stall the frame.
+// Work on such a picture would stall the frame.
 bool IsLarge(const Picture& picture) { return picture.Bytes() > MostBytesOfSmallPicture; }
 
-/// Only what has no stand-in is worth a part of the frame.
+// Only what has no stand-in is worth a part of the frame.
 void Await(const Awaited& picture, bool hasStandIn) {
     if (!framePatience) {
         picture.Making.wait();
@@ -90,7 +90,7 @@ Picture Load(const std::filesystem::path& file, int width) {
     return Picture(full.Reduced(width, std::max(1, (full.Height * width + full.Width / 2) / full.Width)));
 }
 
-/// The steps are counted from the canvas's own scale, so that a picture at its authored size gets exactly its pixels.
+// The steps are counted from the canvas's own scale, so that a picture at its authored size gets exactly its pixels.
 int WidthFor(Sprite sprite, float pixelsPerUnit) {
     const float canvas = Screen::PixelsPerUnit();
     const float step = std::ceil(std::log2(pixelsPerUnit / canvas) * SizesPerDoubling - StretchTolerance);
@@ -132,7 +132,7 @@ Pixel Greyed(Pixel pixel) {
 
 Pixel Whitened(Pixel pixel) { return {pixel.A, pixel.A, pixel.A, pixel.A}; }
 
-/// A large picture keeps its colours until its grey is ready, and has no silhouette until then.
+// A large picture keeps its colours until its grey is ready, and has no silhouette until then.
 Picture* WithLook(Rendition& rendition, Look look) {
     Picture& plain = *rendition.Plain.Made;
     if (look == Look::Plain) return &plain;
@@ -152,7 +152,7 @@ Picture* WithLook(Rendition& rendition, Look look) {
     return &*changed.Made;
 }
 
-/// Giving a backdrop's memory back takes milliseconds, so a worker is the last to hold the pixels.
+// Giving a backdrop's memory back takes milliseconds, so a worker is the last to hold the pixels.
 void DropDrawnBefore(long oldestKept, Shelved& shelved) {
     std::vector<std::shared_ptr<const Bitmap>> doomed;
     shelved.Renditions.remove_if([&](const Rendition& old) {

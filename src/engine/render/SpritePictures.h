@@ -11,13 +11,13 @@ namespace Engine::SpritePictures {
 
 enum class Look { Plain, Grey, Silhouette };
 
-/// The picture for a sprite that is shown at so many pixels to one of its own units. While that one is loading it is
-/// another size of the same sprite, or null. A sprite that does not exist is warned of once.
+// The picture for a sprite that is shown at so many pixels to one of its own units. While that one is loading it is
+// another size of the same sprite, or null. A sprite that does not exist is warned of once.
 Picture* Find(Sprite sprite, float pixelsPerUnit, Look look = Look::Plain);
 
-/// How long a frame may wait for files. With no limit, every frame is complete.
+// How long a frame may wait for files. With no limit, every frame is complete.
 void SetPatience(std::optional<std::chrono::milliseconds> patience);
-/// Also drops the pictures that have gone undrawn the longest, if there are too many.
+// Also drops the pictures that have gone undrawn the longest, if there are too many.
 void BeginFrame();
 
 void Drop(Sprite sprite);

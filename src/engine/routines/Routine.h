@@ -13,16 +13,16 @@
 
 namespace Engine {
 
-/// What a paused routine is waiting for.
+// What a paused routine is waiting for.
 struct Pause {
     enum class Kind { Seconds, EndOfFrame } Until = Kind::Seconds;
     float Seconds = 0;
 };
 
-/// Scaled seconds, and at least a frame.
+// Scaled seconds, and at least a frame.
 inline Pause Wait(float seconds) { return {Pause::Kind::Seconds, seconds}; }
 inline Pause NextFrame() { return {}; }
-/// After this frame is drawn; when asked for at a frame's end, the next frame's end.
+// After this frame is drawn; when asked for at a frame's end, the next frame's end.
 inline Pause EndOfFrame() { return {Pause::Kind::EndOfFrame}; }
 
 class RoutineHandle;
@@ -42,14 +42,14 @@ public:
     };
 
     struct promise_type {
-        /// The routine that this one is awaiting, if any.
+        // The routine that this one is awaiting, if any.
         Frame Inner;
         Pause Waiting;
         std::exception_ptr Failure;
         std::shared_ptr<const void> Subject;
 
         promise_type() = default;
-        /// A routine that is a member of a shared object keeps that object alive, also while it waits in a queue.
+        // A routine that is a member of a shared object keeps that object alive, also while it waits in a queue.
         template <class T, class... Args>
             requires requires(T& subject) { subject.weak_from_this(); }
         promise_type(T& subject, const Args&...) : Subject(subject.weak_from_this().lock()) {}
@@ -61,7 +61,7 @@ public:
         void unhandled_exception() { Failure = std::current_exception(); }
 
         Awaiter await_transform(Pause pause);
-        /// Runs the other routine to its end, losing no frame. Its exception becomes this routine's.
+        // Runs the other routine to its end, losing no frame. Its exception becomes this routine's.
         Awaiter await_transform(const Routine& routine);
     };
 
@@ -75,10 +75,10 @@ public:
 
     bool IsDone() const { return !_Frame || _Frame.done(); }
 
-    /// Runs to the next pause, however long the last one was meant to be. False once the routine has ended.
-    /// The caller keeps the routine alive for the length of the call. Setting `*stop` ends the step early.
+    // Runs to the next pause, however long the last one was meant to be. False once the routine has ended.
+    // The caller keeps the routine alive for the length of the call. Setting `*stop` ends the step early.
     bool Step(const bool* stop = nullptr);
-    /// The pause at which the last step ended.
+    // The pause at which the last step ended.
     Pause Waiting() const { return _Waiting; }
 
 private:
@@ -90,26 +90,26 @@ private:
 
 struct RunningRoutine;
 
-/// Refers to a started routine.
+// Refers to a started routine.
 class RoutineHandle {
 public:
     RoutineHandle() = default;
     explicit RoutineHandle(std::weak_ptr<RunningRoutine> running) : _Running(std::move(running)) {}
 
     bool IsRunning() const;
-    /// Safe from inside the routine itself: it then goes on to its next wait and no further.
+    // Safe from inside the routine itself: it then goes on to its next wait and no further.
     void Stop() const;
 
 private:
     std::weak_ptr<RunningRoutine> _Running;
 };
 
-/// Waits for a routine that runs on another owner.
+// Waits for a routine that runs on another owner.
 Routine WaitFor(RoutineHandle handle);
-/// Tests the condition at once, then every `interval` seconds (by default every frame).
+// Tests the condition at once, then every `interval` seconds (by default every frame).
 Routine WaitUntil(std::function<bool()> condition, float interval = 0);
 
-/// Runs an action when its scope ends, also when a routine is abandoned there.
+// Runs an action when its scope ends, also when a routine is abandoned there.
 template <class F>
 class OnExit {
 public:

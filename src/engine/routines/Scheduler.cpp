@@ -19,7 +19,7 @@ struct RunningRoutine {
 
 namespace {
 
-/// Frame times do not add up exactly; without this a wait of one frame's length could take two.
+// Frame times do not add up exactly; without this a wait of one frame's length could take two.
 constexpr double WakeTolerance = 1e-4;
 
 std::vector<std::shared_ptr<RunningRoutine>> routines;

@@ -7,8 +7,8 @@
 
 namespace Engine::Scheduler {
 
-/// Runs the first step now. The owner's type only names the routine in the log.
-/// `started` learns of the routine before that step, so that the step itself can have it stopped.
+// Runs the first step now. The owner's type only names the routine in the log.
+// `started` learns of the routine before that step, so that the step itself can have it stopped.
 RoutineHandle Start(Routine routine, const std::type_info& owner, const std::function<void(RoutineHandle)>& started);
 void ResumeDue();
 void ResumeEndOfFrame();

@@ -29,7 +29,7 @@ struct State {
 
 long generation = 0;
 
-/// Keeps the Wired handles that are members of the component itself; others may not stay where they are.
+// Keeps the Wired handles that are members of the component itself; others may not stay where they are.
 void AdoptWirings(Component& component, std::size_t objectSize) {
     const auto* first = static_cast<const std::byte*>(dynamic_cast<const void*>(&component));
     for (Wiring& wiring : state.OfNewComponent) {

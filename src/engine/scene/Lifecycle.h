@@ -10,7 +10,7 @@ enum class FrameStep { FixedUpdate, Update, Animate, LateUpdate, Arrange, Count 
 
 class Lifecycle {
 public:
-    /// While one exists, new components wait to be woken.
+    // While one exists, new components wait to be woken.
     struct Building {
         Building();
         Building(const Building&) = delete;
@@ -23,7 +23,7 @@ public:
     static void StartNew();
     static void Run(FrameStep step);
 
-    /// Brings a component, or a whole tree, in line with its enabled and active flags.
+    // Brings a component, or a whole tree, in line with its enabled and active flags.
     static void Refresh(Component& component);
     static void Refresh(Node& node);
 

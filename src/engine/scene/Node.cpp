@@ -19,7 +19,7 @@ struct Placement {
     Vec2 Size;
 };
 
-/// Handing each size down spares every node on the way from asking all its parents for theirs.
+// Handing each size down spares every node on the way from asking all its parents for theirs.
 Placement PlacementOf(const Node& node) {
     if (!node.Parent()) return {node.LocalTransform(), node.SizeDelta};
     const Placement parent = PlacementOf(*node.Parent());

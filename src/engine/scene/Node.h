@@ -31,35 +31,35 @@ public:
     Vec2 AnchorMin = Center;
     Vec2 AnchorMax = Center;
     Vec2 Pivot = Center;
-    /// From the anchor point to the pivot.
+    // From the anchor point to the pivot.
     Vec2 AnchoredPosition;
-    /// The size, less the span between the anchors.
+    // The size, less the span between the anchors.
     Vec2 SizeDelta{100, 100};
     Vec2 Scale{1, 1};
-    /// Counter-clockwise, in degrees.
+    // Counter-clockwise, in degrees.
     float Rotation = 0;
-    /// Orders touch targets. It plays no part in drawing.
+    // Orders touch targets. It plays no part in drawing.
     float Z = 0;
 
-    /// The opacity of this node and everything below it.
+    // The opacity of this node and everything below it.
     float Alpha = 1;
-    /// False skips drawing this node and everything below it, which all keep running.
+    // False skips drawing this node and everything below it, which all keep running.
     bool Drawn = true;
-    /// While set, drawing and presses below this node are clipped to its rectangle less `MaskInsets`.
+    // While set, drawing and presses below this node are clipped to its rectangle less `MaskInsets`.
     bool Masks = false;
     Insets MaskInsets;
-    /// Keeps the parent's layout group from placing this node.
+    // Keeps the parent's layout group from placing this node.
     bool IgnoresLayout = false;
 
     Vec2 Size() const;
     void SetSize(Vec2 size) { SizeDelta += size - Size(); }
     void SetScale(float scale) { Scale = {scale, scale}; }
-    /// The rectangle in this node's own space, whose origin is the pivot.
+    // The rectangle in this node's own space, whose origin is the pivot.
     Rect LocalRect() const;
-    /// The pivot in the parent's space.
+    // The pivot in the parent's space.
     Vec2 LocalPosition() const;
     void SetLocalPosition(Vec2 position) { AnchoredPosition += position - LocalPosition(); }
-    /// The pivot in world space.
+    // The pivot in world space.
     Vec2 Position() const { return WorldTransform().Origin; }
     void SetPosition(Vec2 world);
 
@@ -67,10 +67,10 @@ public:
     Transform WorldTransform() const;
     Vec2 ToWorld(Vec2 local) const { return WorldTransform().Apply(local); }
     Vec2 ToLocal(Vec2 world) const { return WorldTransform().Inverse().Apply(world); }
-    /// A point of the rectangle, such as `TopLeft`, in world space.
+    // A point of the rectangle, such as `TopLeft`, in world space.
     Vec2 WorldPoint(Vec2 fraction) const { return ToWorld(LocalRect().At(fraction)); }
     Rect WorldBounds() const { return WorldTransform().Bounds(LocalRect()); }
-    /// Whether the point lies in the rectangle and is not cut away by a mask above it.
+    // Whether the point lies in the rectangle and is not cut away by a mask above it.
     bool ContainsWorldPoint(Vec2 world) const;
     bool ContainsScreenPoint(Vec2 screen) const;
 
@@ -88,16 +88,16 @@ public:
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(_Parent->ChildCount() - 1); }
-    /// The first descendant of that name, depth first.
+    // The first descendant of that name, depth first.
     Node* Find(std::string_view name, Search search = Search::IncludeInactive) const;
-    /// "Scene/Panel/Button", for messages.
+    // "Scene/Panel/Button", for messages.
     std::string Path() const;
 
-    /// Destroys the node at the end of the frame.
+    // Destroys the node at the end of the frame.
     void Destroy();
     void DestroyChildren();
 
-    /// Adds a component and builds its layout. It wakes once the tree being built is complete.
+    // Adds a component and builds its layout. It wakes once the tree being built is complete.
     template <class T, class... Args>
     T& Add(Args&&... args) {
         BeginComponent();
@@ -105,10 +105,10 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _Components; }
-    /// The components that draw, in drawing order.
+    // The components that draw, in drawing order.
     const std::vector<Graphic*>& Graphics() const { return _Graphics; }
 
-    /// The first component that is a T, which may be an interface.
+    // The first component that is a T, which may be an interface.
     template <class T>
     T* Get() const {
         for (const auto& component : _Components) {
@@ -117,14 +117,14 @@ public:
         return nullptr;
     }
 
-    /// Looks at this node first, then at each parent.
+    // Looks at this node first, then at each parent.
     template <class T>
     T* GetInParents() const {
         auto* found = Get<T>();
         return found || !_Parent ? found : _Parent->GetInParents<T>();
     }
 
-    /// Every T on this node and below it, depth first.
+    // Every T on this node and below it, depth first.
     template <class T>
     std::vector<Ref<T>> GetAllInChildren(Search search = Search::ActiveOnly) const {
         std::vector<Ref<T>> all;
@@ -140,7 +140,7 @@ public:
         return all.empty() ? nullptr : all.front().Get();
     }
 
-    /// Visits this node and those below it, depth first. The visitor must leave the tree as it is.
+    // Visits this node and those below it, depth first. The visitor must leave the tree as it is.
     void ForEachNode(Search search, const std::function<void(Node&)>& visit) const;
     void ForEachComponent(Search search, const std::function<void(Component&)>& visit) const;
 
@@ -159,15 +159,15 @@ private:
     bool _ActiveInHierarchy = true;
 };
 
-/// A recipe for a piece of a scene: it fills the empty node that it is given.
+// A recipe for a piece of a scene: it fills the empty node that it is given.
 using Template = std::function<void(Node&)>;
 
-/// Builds a template below `parent` and wakes it at once.
+// Builds a template below `parent` and wakes it at once.
 Node& Instantiate(Node& parent, const Template& recipe);
-/// Wakes everything that has been built since the last frame step, which otherwise happens at the next one.
+// Wakes everything that has been built since the last frame step, which otherwise happens at the next one.
 void WakeNewComponents();
 
-/// Makes a new child of `parent` that carries a T, and wakes it at once.
+// Makes a new child of `parent` that carries a T, and wakes it at once.
 template <class T, class... Args>
 T& Instantiate(Node& parent, Args&&... args) {
     T* made = nullptr;

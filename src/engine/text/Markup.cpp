@@ -25,7 +25,7 @@ std::optional<Color> ParseColor(std::string_view value) {
     return Color::Parse(value);
 }
 
-/// "24" is in units; "1.5em" and "150%" count in `em`.
+// "24" is in units; "1.5em" and "150%" count in `em`.
 std::optional<float> ParseLength(std::string_view value, float em) {
     if (value.starts_with('+')) value.remove_prefix(1);
     float number = 0;
@@ -46,14 +46,14 @@ Sprite InlineSprite(std::string_view tag) {
     return Sprite("inline/" + name);
 }
 
-/// A setting that tags change and closing tags restore.
+// A setting that tags change and closing tags restore.
 template <class T>
 class Nested {
 public:
     explicit Nested(T base) : _Values{base} {}
 
     T Now() const { return _Values.back(); }
-    /// False for an opening tag with no usable value.
+    // False for an opening tag with no usable value.
     bool Apply(bool closes, std::optional<T> value) {
         if (closes && _Values.size() > 1) _Values.pop_back();
         if (!closes && value) _Values.push_back(*value);

@@ -3,21 +3,21 @@
 namespace Engine {
 namespace {
 
-/// Lets a text fit the very size that it asked for, whatever rounding has done to that.
+// Lets a text fit the very size that it asked for, whatever rounding has done to that.
 constexpr float Slack = 0.05f;
 constexpr float ShrinkPrecision = 0.25f;
 
 struct Line {
     std::size_t Begin = 0;
     std::size_t End = 0;
-    /// Without the spaces at its end.
+    // Without the spaces at its end.
     float Width = 0;
     bool SplitsWord = false;
 };
 
 bool IsBlank(const Letter& letter) { return letter.Character <= ' '; }
 
-/// A dash may end a line, but a minus stays with its number.
+// A dash may end a line, but a minus stays with its number.
 bool MayBreakAfter(std::span<const Letter> letters, std::size_t index) {
     const char32_t character = letters[index].Character;
     const bool isDash = character == '-' || character == U'–' || character == U'—';
@@ -42,7 +42,7 @@ Line TakeLine(std::span<const Letter> letters, std::size_t begin, float maxWidth
     return line;
 }
 
-/// There is always one, and a text that ends with a line break ends with an empty one.
+// There is always one, and a text that ends with a line break ends with an empty one.
 std::vector<Line> BreakLines(std::span<const Letter> letters, float maxWidth) {
     std::vector<Line> lines{TakeLine(letters, 0, maxWidth)};
     while (lines.back().End < letters.size()) lines.push_back(TakeLine(letters, lines.back().End, maxWidth));
@@ -50,7 +50,7 @@ std::vector<Line> BreakLines(std::span<const Letter> letters, float maxWidth) {
     return lines;
 }
 
-/// How far a line reaches above and below its baseline.
+// How far a line reaches above and below its baseline.
 std::pair<float, float> Extent(std::span<const Letter> line, float emptySize) {
     if (line.empty()) return {LineAscent * emptySize, LineDescent * emptySize};
     float above = 0, below = 0;

@@ -8,7 +8,7 @@ namespace {
 
 constexpr float LargestRaster = 256;
 constexpr float SmallestRaster = 8;
-/// Above this many pixels, nobody can tell a glyph that is half a pixel off.
+// Above this many pixels, nobody can tell a glyph that is half a pixel off.
 constexpr float LargestPhasedRaster = 40;
 constexpr float Oversampling = 1.3f;
 constexpr float RastersPerDoubling = 3;

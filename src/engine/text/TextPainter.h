@@ -11,10 +11,10 @@ struct TextPainter {
     std::span<const Letter> Letters;
     const TextLayout& Layout;
     const TextStyle& Style;
-    /// One for each letter, or none.
+    // One for each letter, or none.
     std::span<const float> Alphas;
     Engine::Color Color;
-    /// From the layout's space.
+    // From the layout's space.
     Transform ToPixels;
     bool IsZooming = false;
 

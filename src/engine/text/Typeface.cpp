@@ -17,7 +17,7 @@ constexpr float FixedPointOne = 64;
 constexpr float RasterStepsPerPixel = 4;
 constexpr std::size_t MostGlyphPictures = 12000;
 constexpr int NewPicturesPerFrame = 10;
-/// Blending in the screen's own gamma makes light text on dark look thin; this gives the weight back.
+// Blending in the screen's own gamma makes light text on dark look thin; this gives the weight back.
 constexpr float CoverageGamma = 0.85f;
 
 template <auto Release>
@@ -72,7 +72,7 @@ void Grow(FT_Glyph& glyph, float pixels) {
     FT_Stroker_Done(stroker);
 }
 
-/// White, with a clear pixel all round so that its edges fade when it is scaled or turned.
+// White, with a clear pixel all round so that its edges fade when it is scaled or turned.
 GlyphPicture ToPicture(const FT_BitmapGlyphRec& glyph) {
     static const auto weights = [] {
         std::array<std::uint8_t, 256> table{};
@@ -112,7 +112,7 @@ GlyphPicture Render(FT_Face face, unsigned index, const GlyphRaster& raster) {
 struct Typeface::State {
     int Id = 0;
     std::unique_ptr<FT_FaceRec, Releaser<FT_Done_Face>> Face;
-    /// The fonts keep their kerning in tables that only a shaper reads.
+    // The fonts keep their kerning in tables that only a shaper reads.
     std::unique_ptr<hb_font_t, Releaser<hb_font_destroy>> Shaper;
     std::unordered_map<char32_t, std::optional<Glyph>> Glyphs;
     std::unordered_map<unsigned, char32_t> Characters;

@@ -28,7 +28,7 @@ std::string LowerAscii(std::string text) {
     return text;
 }
 
-/// Every normal form that is used here folds case, and plain ASCII has nothing else to change.
+// Every normal form that is used here folds case, and plain ASCII has nothing else to change.
 std::string Normalize(std::string_view text, int options) {
     if (std::ranges::all_of(text, IsAscii)) return LowerAscii(std::string(text));
     utf8proc_uint8_t* result = nullptr;

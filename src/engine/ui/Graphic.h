@@ -9,11 +9,11 @@ namespace Engine {
 
 class DrawList;
 
-/// Where and how a node is being drawn.
+// Where and how a node is being drawn.
 struct DrawContext {
     Transform ToWorld;
     Rect LocalRect;
-    /// The product of the opacities of the node and its parents.
+    // The product of the opacities of the node and its parents.
     float Alpha = 1;
 };
 
@@ -23,7 +23,7 @@ public:
 
     void SetAlpha(float alpha) { Color.A = alpha; }
     virtual void Draw(DrawList& list, const DrawContext& context) = 0;
-    /// The size that shows all of it, given that it may be at most `maxWidth` wide.
+    // The size that shows all of it, given that it may be at most `maxWidth` wide.
     virtual Vec2 PreferredSize(float maxWidth);
 };
 

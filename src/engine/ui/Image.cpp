@@ -10,10 +10,10 @@ namespace {
 using SpritePictures::Look;
 
 constexpr int OutlineStamps = 12;
-/// Anything thinner, in pixels, flickers unless its edges are softened.
+// Anything thinner, in pixels, flickers unless its edges are softened.
 constexpr float ThinLine = 3;
 
-/// The lines that cut a picture up along one axis.
+// The lines that cut a picture up along one axis.
 class Axis {
 public:
     Axis() = default;
@@ -21,7 +21,7 @@ public:
 
     operator std::span<const GridLine>() const { return {&_Lines[_First], _Count}; }
 
-    /// Fades the two ends over one pixel, which is what keeps a slanted edge from showing steps.
+    // Fades the two ends over one pixel, which is what keeps a slanted edge from showing steps.
     void Soften(float pixel) {
         GridLine& first = _Lines[1];
         GridLine& last = _Lines[_Count];
@@ -61,7 +61,7 @@ Transform Sheared(const Rect& rect, Vec2 shear) {
     return slant;
 }
 
-/// Draws one image: the same shape over again for its shadow, its outline and itself.
+// Draws one image: the same shape over again for its shadow, its outline and itself.
 class Painter {
 public:
     Painter(const Image& image, DrawList& list, const Transform& toPixels, const Rect& rect)
@@ -110,7 +110,7 @@ private:
         _Rows = Cropped(_Rect.Min.Y, _Rect.Max.Y, shown.Y);
     }
 
-    /// Corners that do not fit shrink, keeping their shape.
+    // Corners that do not fit shrink, keeping their shape.
     void Slice(Vec2 size, Insets border) {
         const float scale =
             std::min({_Image.BorderScale, _Rect.Width() / border.Total().X, _Rect.Height() / border.Total().Y});
@@ -128,7 +128,7 @@ private:
         PaintWhole(picture, toPixels, ink);
     }
 
-    /// In two halves, as more than half a turn is not convex.
+    // In two halves, as more than half a turn is not convex.
     void PaintSector(Picture& picture, const Transform& toPixels, Channels ink) const {
         const float turn = _Image.Fill == FillMethod::Clockwise ? -1 : 1;
         const float degrees = _Image.FillAmount * 360;
@@ -165,7 +165,7 @@ private:
     DrawList& _List;
     Transform _ToPixels;
     Rect _Rect;
-    /// Pixels to a unit of the node, and units of the node to a unit of the picture.
+    // Pixels to a unit of the node, and units of the node to a unit of the picture.
     Vec2 _Pixels;
     Vec2 _Magnification{1, 1};
     Axis _Columns;

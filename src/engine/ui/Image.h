@@ -7,13 +7,13 @@
 namespace Engine {
 
 enum class ImageFit {
-    /// Fills the rectangle, nine-sliced when the picture has a border.
+    // Fills the rectangle, nine-sliced when the picture has a border.
     Stretch,
-    /// As large as fits, keeping its shape.
+    // As large as fits, keeping its shape.
     Contain,
-    /// Covers the rectangle, keeping its shape and losing the overhang.
+    // Covers the rectangle, keeping its shape and losing the overhang.
     Cover,
-    /// Repeats at its own size, moved by `TileOffset`.
+    // Repeats at its own size, moved by `TileOffset`.
     Tile,
 };
 
@@ -27,20 +27,20 @@ public:
 
     Engine::Sprite Sprite;
     ImageFit Fit = ImageFit::Stretch;
-    /// Whether having no picture shows a plain rectangle or nothing.
+    // Whether having no picture shows a plain rectangle or nothing.
     bool Solid = false;
     bool Additive = false;
-    /// Scales the nine-slice border.
+    // Scales the nine-slice border.
     float BorderScale = 1;
 
-    /// The part that shows. Radial fills begin at the top.
+    // The part that shows. Radial fills begin at the top.
     float FillAmount = 1;
     FillMethod Fill = FillMethod::FromLeft;
-    /// In widths and heights of the picture.
+    // In widths and heights of the picture.
     Vec2 TileOffset;
-    /// From 0, full colour, to 1, grey.
+    // From 0, full colour, to 1, grey.
     float GreyAmount = 0;
-    /// How far the top edge is moved sideways (X) and the right edge upward (Y), in units.
+    // How far the top edge is moved sideways (X) and the right edge upward (Y), in units.
     Vec2 Shear;
 
     Engine::Color OutlineColor = Engine::Color::Clear();

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-/// A row runs along x and a column along y; the rest of the arithmetic is the same.
+// A row runs along x and a column along y; the rest of the arithmetic is the same.
 struct Axes {
     float Vec2::* Along;
     float Vec2::* Across;
@@ -37,7 +37,7 @@ bool IsPlacedByParent(const Node& node) {
     return group && group->IsEnabled();
 }
 
-/// A node that its parent's group places is laid out by that group, which needs its size first.
+// A node that its parent's group places is laid out by that group, which needs its size first.
 bool LaysItselfOut(const Node& node) {
     for (const Node* above = &node; above; above = above->Parent()) {
         if (!above->Drawn) return false;
@@ -45,7 +45,7 @@ bool LaysItselfOut(const Node& node) {
     return !IsPlacedByParent(node);
 }
 
-/// Fits the group's node around content of that size, and returns where the content goes.
+// Fits the group's node around content of that size, and returns where the content goes.
 Rect MakeRoom(const LayoutGroup& group, Vec2 content) {
     Node& node = group.Node();
     const Vec2 outer = content + group.Padding.Total();

@@ -17,17 +17,17 @@ public:
     Kind Shape;
     Vec2 Spacing;
     Insets Padding;
-    /// Where the children gather when there is room to spare.
+    // Where the children gather when there is room to spare.
     Vec2 Alignment = Center;
-    /// A row gives its children its height; a column gives them its width.
+    // A row gives its children its height; a column gives them its width.
     bool StretchesChildren = false;
-    /// The node takes the size of its content.
+    // The node takes the size of its content.
     bool FitsWidth = false;
     bool FitsHeight = false;
 
-    /// A grid gives each child this size.
+    // A grid gives each child this size.
     Vec2 CellSize{100, 100};
-    /// 0 takes as many as fit.
+    // 0 takes as many as fit.
     int Columns = 0;
 
     void Apply();
@@ -36,7 +36,7 @@ protected:
     void Arrange() override;
 };
 
-/// Sizes its node to the text or picture on it.
+// Sizes its node to the text or picture on it.
 class ContentFitter : public Component {
 public:
     ContentFitter(bool width, bool height) : FitsWidth(width), FitsHeight(height) {}
@@ -51,7 +51,7 @@ protected:
     void Arrange() override;
 };
 
-/// Lays out the node and everything below it now, without waiting for the frame's layout step.
+// Lays out the node and everything below it now, without waiting for the frame's layout step.
 void RebuildLayout(Node& node);
 
 } // namespace Engine

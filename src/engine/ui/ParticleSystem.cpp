@@ -12,7 +12,7 @@ namespace {
 constexpr double LongestStep = 1.0 / 30;
 constexpr double Never = std::numeric_limits<double>::infinity();
 
-/// Seeds come from here and not from the shared stream, so that no effect can change the course of a fight.
+// Seeds come from here and not from the shared stream, so that no effect can change the course of a fight.
 int starts = 0;
 const ResetWithWorld resetStarts([] { starts = 0; });
 

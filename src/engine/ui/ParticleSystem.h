@@ -14,7 +14,7 @@
 
 namespace Engine {
 
-/// One number, or two between which each particle draws its own.
+// One number, or two between which each particle draws its own.
 struct Between {
     constexpr Between(float value = 0) : Min(value), Max(value) {}
     constexpr Between(float min, float max) : Min(min), Max(max) {}
@@ -26,42 +26,42 @@ struct Between {
 enum class EmitShape { Box, Ellipse, Ring };
 
 struct ParticleStyle {
-    /// Without one, a soft round dot.
+    // Without one, a soft round dot.
     Engine::Sprite Sprite;
-    /// Particles a second, while emitting.
+    // Particles a second, while emitting.
     float Rate = 0;
-    /// Particles at the start of each round.
+    // Particles at the start of each round.
     int Burst = 0;
-    /// Seconds that a round of emitting lasts.
+    // Seconds that a round of emitting lasts.
     float Duration = 1;
     Between Lifetime = 1;
     Between Speed = 0;
-    /// Degrees counter-clockwise from the x axis, and the width of the fan around that.
+    // Degrees counter-clockwise from the x axis, and the width of the fan around that.
     float Direction = 90;
     float Spread = 360;
-    /// An acceleration.
+    // An acceleration.
     Vec2 Gravity;
-    /// How quickly speed dies away, per second.
+    // How quickly speed dies away, per second.
     float Drag = 0;
-    /// The width in units, and the factor that it has reached at the end of life.
+    // The width in units, and the factor that it has reached at the end of life.
     Between Size = 16;
     float EndScale = 1;
-    /// Degrees, and degrees a second.
+    // Degrees, and degrees a second.
     Between Rotation = 0;
     Between Spin = 0;
-    /// Turns the picture's x axis the way that the particle moves.
+    // Turns the picture's x axis the way that the particle moves.
     bool FacesMotion = false;
-    /// Spaced evenly over a life, and multiplied by the system's own `Color`.
+    // Spaced evenly over a life, and multiplied by the system's own `Color`.
     std::vector<Color> Colors{Color::White(), Color::White().WithAlpha(0)};
-    /// The size of the region in which particles appear.
+    // The size of the region in which particles appear.
     Vec2 Area;
     EmitShape Shape = EmitShape::Box;
     bool Additive = false;
     bool Loops = false;
-    /// A looping system starts as if it had been running for a while.
+    // A looping system starts as if it had been running for a while.
     bool Prewarm = false;
     bool PlaysOnEnable = false;
-    /// Particles stay behind when the node moves; their positions are then in world space.
+    // Particles stay behind when the node moves; their positions are then in world space.
     bool LeavesTrail = false;
     int MaxParticles = 1000;
 };
@@ -81,25 +81,25 @@ public:
     explicit ParticleSystem(ParticleStyle style = {}) : Style(std::move(style)) {}
 
     ParticleStyle Style;
-    /// False holds back new particles while the system plays on.
+    // False holds back new particles while the system plays on.
     bool Emits = true;
 
-    /// Starts emitting, unless it already is. These four also act on the systems below this node.
+    // Starts emitting, unless it already is. These four also act on the systems below this node.
     void Play();
     void Restart();
-    /// Ends the emitting; the live particles fade.
+    // Ends the emitting; the live particles fade.
     void Stop();
     void StopAndClear();
-    /// Adds particles at once, whether playing or not.
+    // Adds particles at once, whether playing or not.
     void Emit(int count);
 
     bool IsEmitting() const;
-    /// Emitting, or so lately that particles may be left.
+    // Emitting, or so lately that particles may be left.
     bool IsPlaying() const;
-    /// The live particles, to read or to change.
+    // The live particles, to read or to change.
     std::vector<Particle>& Particles();
 
-    /// Shows the moment that far into the effect, the same each time, and holds it until the next Play or Stop.
+    // Shows the moment that far into the effect, the same each time, and holds it until the next Play or Stop.
     void Simulate(float seconds);
 
     void Draw(DrawList& list, const DrawContext& context) override;

@@ -7,12 +7,12 @@
 
 namespace Engine {
 
-/// Everything that follows from the text and its style. Nothing is worked out until it is asked for.
+// Everything that follows from the text and its style. Nothing is worked out until it is asked for.
 struct Text::Cache {
     TextStyle Style;
     std::optional<std::vector<Letter>> Read;
     std::optional<Vec2> UnwrappedSize;
-    /// Each with the width or room for which it holds.
+    // Each with the width or room for which it holds.
     std::optional<std::pair<float, Vec2>> WrappedSize;
     std::optional<std::pair<Vec2, TextLayout>> Fitted;
 

@@ -17,15 +17,15 @@ enum class Font { Body, Bold, Title, Number };
 struct TextStyle {
     Engine::Font Font = Font::Body;
     float Size = 28;
-    /// When above 0, the text shrinks as far as this to fit its rectangle.
+    // When above 0, the text shrinks as far as this to fit its rectangle.
     float MinSize = 0;
-    /// A point of the rectangle, such as `Left` or `Top`.
+    // A point of the rectangle, such as `Left` or `Top`.
     Vec2 Align = Center;
     bool Wraps = true;
     float LineSpacing = 1;
     float OutlineWidth = 0;
     Color OutlineColor = Color::Hex(0x120e1c);
-    /// False draws tags as they stand: for anything that a player typed.
+    // False draws tags as they stand: for anything that a player typed.
     bool ReadsTags = true;
 
     bool operator==(const TextStyle&) const = default;
@@ -40,23 +40,23 @@ public:
 
     const std::string& Value() const { return _Value; }
     void SetText(std::string_view text);
-    /// Shows a term, and follows changes of language until the next SetText.
+    // Shows a term, and follows changes of language until the next SetText.
     void SetTerm(std::string_view term);
 
-    /// Makes a player's text safe to put inside text with tags.
+    // Makes a player's text safe to put inside text with tags.
     static std::string Escape(std::string_view text);
 
-    /// At the node's present width.
+    // At the node's present width.
     float PreferredHeight();
     float PreferredWidth();
-    /// Whether the text spills over its rectangle even at its smallest size.
+    // Whether the text spills over its rectangle even at its smallest size.
     bool Overflows();
 
-    /// Characters as shown, tags not counted.
+    // Characters as shown, tags not counted.
     int CharacterCount();
-    /// Lasts until the text changes.
+    // Lasts until the text changes.
     void SetCharacterAlpha(int index, float alpha);
-    /// Where a caret before that character stands, in the node's space.
+    // Where a caret before that character stands, in the node's space.
     Vec2 CaretPosition(int index);
 
     void Draw(DrawList& list, const DrawContext& context) override;

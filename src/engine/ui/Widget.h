@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-/// Anything that a new node can be put into: a node, a component, or a handle to either.
+// Anything that a new node can be put into: a node, a component, or a handle to either.
 class Parent {
 public:
     Parent(Node& node) : _Node(&node) {}
@@ -49,7 +49,7 @@ public:
         return _Main;
     }
 
-    /// Tests and the autoplayer find nodes by name.
+    // Tests and the autoplayer find nodes by name.
     Widget Named(std::string name) const { return Set(_Node->Name, std::move(name)); }
     Widget Size(float width, float height) const { return Size({width, height}); }
     Widget Size(float side) const { return Size({side, side}); }
@@ -71,15 +71,15 @@ public:
         return *this;
     }
 
-    /// Pins that point of this node to the same point of its parent, then moves it.
+    // Pins that point of this node to the same point of its parent, then moves it.
     Widget Anchor(Vec2 point, float x = 0, float y = 0) const {
         _Node->AnchorMin = _Node->AnchorMax = _Node->Pivot = point;
         return At(x, y);
     }
-    /// Covers the parent, less the insets.
+    // Covers the parent, less the insets.
     Widget Fill(float inset = 0) const { return Fill(Insets::All(inset)); }
     Widget Fill(Insets insets) const { return Span(BottomLeft, TopRight, insets); }
-    /// Covers the part of the parent between two of its points: `Span(TopLeft, TopRight).Height(90)` is a top bar.
+    // Covers the part of the parent between two of its points: `Span(TopLeft, TopRight).Height(90)` is a top bar.
     Widget Span(Vec2 from, Vec2 to, Insets insets = {}) const {
         Detail::Stretch(*_Node, from, to, insets);
         return *this;
@@ -95,23 +95,23 @@ public:
         Group(LayoutGroup::Kind::Grid, spacing, alignment).Set(Layout().Columns, columns);
         return Set(Layout().CellSize, cellSize);
     }
-    /// These three come after Row, Column or Grid.
+    // These three come after Row, Column or Grid.
     Widget Padding(float all) const { return Padding(Insets::All(all)); }
     Widget Padding(Insets padding) const { return Set(Layout().Padding, padding); }
     Widget StretchChildren() const { return Set(Layout().StretchesChildren, true); }
     LayoutGroup& Layout() const { return Detail::GroupOf(*_Node); }
-    /// Follows the size of the laid-out children, or else of the text or picture.
+    // Follows the size of the laid-out children, or else of the text or picture.
     Widget FitWidth() const { return Fit(true, false); }
     Widget FitHeight() const { return Fit(false, true); }
     Widget FitContent() const { return Fit(true, true); }
 
-    /// Adds another component and goes on with the same main one.
+    // Adds another component and goes on with the same main one.
     template <class U, class... Args>
     Widget With(Args&&... args) const {
         _Node->template Add<U>(std::forward<Args>(args)...);
         return *this;
     }
-    /// Adds another component and makes it the main one.
+    // Adds another component and makes it the main one.
     template <class U, class... Args>
     Widget<U> Add(Args&&... args) const {
         return Widget<U>(_Node->template Add<U>(std::forward<Args>(args)...));
@@ -137,16 +137,16 @@ private:
     Engine::Node* _Node;
 };
 
-/// A new, empty node.
+// A new, empty node.
 inline Widget<Node> Box(Parent parent, std::string name = "") { return Widget(parent->AddChild(std::move(name))); }
 
-/// A new node that carries a T. Unless it is given a name, it takes the class's.
+// A new node that carries a T. Unless it is given a name, it takes the class's.
 template <class T, class... Args>
 Widget<T> Make(Parent parent, Args&&... args) {
     return Box(parent).Add<T>(std::forward<Args>(args)...);
 }
 
-/// A component's own node, for its layout to describe.
+// A component's own node, for its layout to describe.
 inline Widget<Node> Self(Parent component) { return Widget(*component); }
 
 } // namespace Engine

@@ -13,13 +13,13 @@ namespace Platform {
 
 struct CloudError {
     CloudErrorCode Code = CloudErrorCode::Transport;
-    /// For the player.
+    // For the player.
     std::string Message;
-    /// For the log. It holds no password, ticket or file address.
+    // For the log. It holds no password, ticket or file address.
     std::string Report;
 };
 
-/// Whose files a request means.
+// Whose files a request means.
 struct EntityKey {
     std::string Id;
     std::string Type;
@@ -27,7 +27,7 @@ struct EntityKey {
 
 struct CloudFile {
     std::string Name;
-    /// Where to put or get it, on the service's own host.
+    // Where to put or get it, on the service's own host.
     std::string Address;
 };
 
@@ -40,7 +40,7 @@ public:
     explicit CloudClient(std::string serviceAddress);
 
     bool HasService() const { return !_Service.empty(); }
-    /// Until the service refuses the ticket.
+    // Until the service refuses the ticket.
     bool IsLoggedIn() const { return !_Ticket.empty(); }
     void LogOut() { _Ticket.clear(); }
     void Poll() { _Http.Poll(); }
@@ -58,7 +58,7 @@ public:
     void Get(const std::string& address, OnSuccess<std::string> done, OnError failed);
 
 private:
-    /// Turns a reply's body into the call that ends the request. Throws if the body makes no sense.
+    // Turns a reply's body into the call that ends the request. Throws if the body makes no sense.
     using Reader = std::function<std::function<void()>(const std::string& body)>;
 
     void Send(const char* method, const std::string& path, std::string body, Reader read, OnError failed);

@@ -6,7 +6,7 @@
 namespace Platform {
 
 enum class CloudErrorCode {
-    /// The client's own: no answer, or one that makes no sense.
+    // The client's own: no answer, or one that makes no sense.
     Transport = 0,
     InvalidInput = 1000,
     WrongLogin = 1001,

@@ -89,7 +89,7 @@ struct HttpClient::Transfer {
     std::function<void(const HttpReply&)> OnReply;
     HttpReply Reply;
     std::atomic<bool> HasEnded = false;
-    /// Last, so that it is stopped and joined before what it writes to is destroyed.
+    // Last, so that it is stopped and joined before what it writes to is destroyed.
     std::jthread Worker;
 };
 

@@ -5,14 +5,14 @@
 
 namespace Vesk {
 
-/// Two areas have to be opened by a guild adventure.
+// Two areas have to be opened by a guild adventure.
 bool IsAreaUnlocked(AreaType area);
-/// Unlocked, and not ruled out by the running adventure. True of None, which leaves the choice to chance.
+// Unlocked, and not ruled out by the running adventure. True of None, which leaves the choice to chance.
 bool IsAreaAllowed(AreaType area);
 
-/// One of a depth's two areas at random, unless only one is to be had.
+// One of a depth's two areas at random, unless only one is to be had.
 AreaType PickEitherArea(AreaType usual, AreaType other);
-/// Any unlocked area but the Vortex.
+// Any unlocked area but the Vortex.
 AreaType PickRushArea();
 
 } // namespace Vesk

@@ -8,7 +8,7 @@
 
 namespace Vesk {
 
-/// Shows its node from a depth on.
+// Shows its node from a depth on.
 class DisableThisPerDepth : public Component {
 public:
     explicit DisableThisPerDepth(int minimumDepth) : _MinimumDepth(minimumDepth) {}
@@ -22,16 +22,16 @@ private:
     int _MinimumDepth;
 };
 
-/// Gives the image on its node the Vortex's picture, which changes with every consecutive win there.
+// Gives the image on its node the Vortex's picture, which changes with every consecutive win there.
 class DiRozaziMapImage : public Component {
 protected:
     void Awake() override;
 };
 
-/// A line of the detail panel.
+// A line of the detail panel.
 class UIPortalMapRingMapPreviewRow : public Component {
 public:
-    /// An enemy's portrait has a border; a weather or an idol has none.
+    // An enemy's portrait has a border; a weather or an idol has none.
     explicit UIPortalMapRingMapPreviewRow(bool isEnemy) : _IsEnemy(isEnemy) {}
 
     void Show(Sprite picture, std::string_view name);

@@ -103,7 +103,7 @@ private:
 
     Wired<Text> _DepthTitle, _RecommendedLevel;
     Wired<Engine::Node> _DepthPanel, _DepthSelectionDisabledPanel, _DepthGoDownButton, _DepthGoUpButton;
-    /// Stands in for the play button until a depth is chosen.
+    // Stands in for the play button until a depth is chosen.
     Wired<Engine::Node> _ChooseDepthHint;
     Wired<Engine::Node> _RushModePanel;
     Wired<NativeTouchToggle> _RushModeToggle;

@@ -12,22 +12,22 @@
 namespace Vesk {
 namespace {
 
-/// The rings rise from near the bottom of the screen.
+// The rings rise from near the bottom of the screen.
 constexpr Vec2 RingsMiddle{0, -350};
-/// The edges of the rings, from the outside in.
+// The edges of the rings, from the outside in.
 constexpr std::array<float, 4> RingRadii{840, 620, 400, 185};
 constexpr float MedallionSize = 190;
 constexpr float ColumnWidth = 400;
 constexpr int DetailLines = 18;
 
-/// The inner dial lies in the outer one's rectangle, and shares its presses with it. All else is pressed before both.
+// The inner dial lies in the outer one's rectangle, and shares its presses with it. All else is pressed before both.
 constexpr float InnerDialZ = 1;
 constexpr float OverDialsZ = 2;
 
 struct DialPlan {
     AreaType Usual;
     AreaType Other;
-    /// Between neighbouring targets.
+    // Between neighbouring targets.
     float Degrees;
 };
 

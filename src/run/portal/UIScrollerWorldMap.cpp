@@ -13,10 +13,10 @@
 namespace Vesk {
 namespace {
 
-/// Degrees a second.
+// Degrees a second.
 constexpr float PreferredRotationSpeed = 35;
 constexpr float Acceleration = 3 * PreferredRotationSpeed;
-/// A flick's speed is divided by this in every frame.
+// A flick's speed is divided by this in every frame.
 constexpr float Braking = 1.08f;
 constexpr float SnapAngle = 0.3f;
 constexpr float ClickVolume = 0.8f;

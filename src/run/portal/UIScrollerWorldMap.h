@@ -15,28 +15,28 @@ namespace Vesk {
 class UIScrollerWorldMap : public TouchElement, public IHideableElement {
 public:
     struct AlignmentTarget {
-        /// None leaves the choice to chance.
+        // None leaves the choice to chance.
         AreaType Area = AreaType::None;
-        /// A child of the turning container, turned by the target's place on the ring.
+        // A child of the turning container, turned by the target's place on the ring.
         Ref<Engine::Node> RT;
         Ref<Engine::Image> Image;
         Sprite OpenSprite;
         Sprite LockedSprite;
     };
 
-    /// From left to right.
+    // From left to right.
     std::vector<AlignmentTarget> PossibleAlignments;
-    /// Turns about the middle of the dial's own node.
+    // Turns about the middle of the dial's own node.
     Wired<Engine::Node> TargetContainerToRotate;
     Wired<Engine::Node> GoingLeftArrow, GoingRightArrow, HoverGlow;
-    /// The dial turns no further than this to either side.
+    // The dial turns no further than this to either side.
     float RotationLimit = 0;
-    /// A press counts between these distances from the middle.
+    // A press counts between these distances from the middle.
     float MinPointerDownRadius = 0;
     float MaxPointerDownRadius = 0;
     bool InputEnabled = false;
 
-    /// When a target becomes current, and when a press begins.
+    // When a target becomes current, and when a press begins.
     Event<> OnAreaChangedCallbacks;
 
     AreaType GetCurrentAreaAlignment() const;

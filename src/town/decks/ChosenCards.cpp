@@ -16,7 +16,7 @@
 namespace Vesk {
 namespace {
 
-/// The pool's list leaves room for its count of epics.
+// The pool's list leaves room for its count of epics.
 constexpr float DeckListHeight = 550;
 constexpr float PoolListHeight = 475;
 

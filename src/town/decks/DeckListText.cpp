@@ -12,7 +12,7 @@ namespace Vesk::DeckListText {
 namespace {
 
 constexpr int IdDigits = 4;
-/// A list that is pasted from a conversation may have this many other lines before it.
+// A list that is pasted from a conversation may have this many other lines before it.
 constexpr int MaxLinesOfChat = 10;
 
 bool CompareName(const Entry& a, const Entry& b) { return Unicode::Compare(a.Name, b.Name) < 0; }

@@ -39,9 +39,9 @@ struct Listing {
     std::vector<Entry> Pool;
 };
 
-/// What the player who reads a list may have.
+// What the player who reads a list may have.
 struct Limits {
-    /// Nothing for a card that is not on offer.
+    // Nothing for a card that is not on offer.
     std::function<std::optional<Rarity>(int id)> RarityOf;
     int NameLength = 0;
     int PoolSize = 0;
@@ -49,9 +49,9 @@ struct Limits {
 };
 
 std::string Write(Listing listing);
-/// Skips whatever it cannot use. Gives nothing when it could use no card at all.
+// Skips whatever it cannot use. Gives nothing when it could use no card at all.
 std::optional<SavedCardSet> Read(std::string_view text, const Limits& limits);
-/// Nothing for a line that is no card line; one that begins like one is logged.
+// Nothing for a line that is no card line; one that begins like one is logged.
 std::optional<SavedCard> ParseStringToCard(std::string_view line);
 
 } // namespace Vesk::DeckListText

@@ -16,9 +16,9 @@ class UICardbackOption;
 class UICardbackSelector : public Singleton<UICardbackSelector> {
 public:
     void Open(int id);
-    /// Hands the selection to the deck editor.
+    // Hands the selection to the deck editor.
     void Close();
-    /// A locked one changes nothing.
+    // A locked one changes nothing.
     void SelectCardback(int id);
     void ToggleUnlockTooltip(int id);
     void ShowBuyPanel(int id);

@@ -24,15 +24,15 @@ struct SavedCardSet;
 
 class UIDeckEditor : public Singleton<UIDeckEditor> {
 public:
-    /// By card id.
+    // By card id.
     using CardList = std::map<int, DecklistCardData>;
 
-    /// The unlocked cards that a hero may use, and those that the hero's own cards create.
+    // The unlocked cards that a hero may use, and those that the hero's own cards create.
     static std::vector<CardData*> CardsOf(PlayableCharacter hero);
 
     // ---- Opening, editing and saving (UIDeckEditor.cpp)
     void OpenEditor(PlayableCharacter character, int cardSetIndex);
-    /// A forced set takes the place of the deck that is being edited.
+    // A forced set takes the place of the deck that is being edited.
     void OpenEditor(EditorMode mode, PlayableCharacter character, bool refreshFilters, const SavedCardSet* forcedSet);
     void Done();
 
@@ -48,7 +48,7 @@ public:
 
     // ---- The list of chosen cards (ChosenCards.cpp)
     void OnDeckListCardTapped(int id);
-    /// `yPosition` is in world space.
+    // `yPosition` is in world space.
     void ShowPreviewCard(CardData* data, float yPosition);
     void HidePreviewCard();
 

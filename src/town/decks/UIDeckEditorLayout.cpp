@@ -11,7 +11,7 @@
 namespace Vesk {
 namespace {
 
-/// The side panel is laid out small, and drawn this much larger.
+// The side panel is laid out small, and drawn this much larger.
 constexpr float PanelScale = 1.34f;
 constexpr Vec2 PanelSize{304, 790};
 constexpr float InnerWidth = 276;

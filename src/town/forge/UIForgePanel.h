@@ -16,7 +16,7 @@ protected:
     void BuildLayout() override;
 
 private:
-    /// By ForgeUpgrade.
+    // By ForgeUpgrade.
     std::vector<Ref<UIUpgradePanel>> _Upgrades;
 };
 

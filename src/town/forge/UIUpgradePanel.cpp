@@ -20,13 +20,13 @@ constexpr int TapsToFindTheSecret = 10;
 
 std::string Green(std::string_view text) { return Utils::ColorizeString(Colors::Good, text); }
 
-/// What a level gives, and what the next one would.
+// What a level gives, and what the next one would.
 std::string Step(int level, bool isAtTop, int perLevel = 1) {
     return Green(isAtTop ? std::to_string(level * perLevel)
                          : Format("{0} -> {1}", level * perLevel, (level + 1) * perLevel));
 }
 
-/// The spyglass's second level adds a clause to its first. Whichever is for sale is green.
+// The spyglass's second level adds a clause to its first. Whichever is for sale is green.
 std::string DescribeSpyglass(const std::string& term, int level) {
     const std::string first = Translate(term + "_1"), second = Translate(term + "_2");
     if (level == 0) return Green(Format(first, ""));

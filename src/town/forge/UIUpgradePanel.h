@@ -13,7 +13,7 @@ class NativeTouchButton;
 
 class UIUpgradePanel : public Component {
 public:
-    /// Raised after any row's sale.
+    // Raised after any row's sale.
     static Event<> OnUpgraded;
 
     void Refresh(ForgeUpgrade upgrade);
@@ -28,7 +28,7 @@ protected:
 
 private:
     struct ShrineLevel {};
-    /// An upgrade's level in the profile, and its entries in the settings.
+    // An upgrade's level in the profile, and its entries in the settings.
     struct Ladder {
         int& Level;
         int MaxLevel;

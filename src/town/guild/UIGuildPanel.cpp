@@ -21,7 +21,7 @@ using namespace Adventures;
 
 namespace {
 
-/// What an adventure gives besides its cards.
+// What an adventure gives besides its cards.
 struct Prize {
     Sprite Icon;
     std::string Words;

@@ -11,10 +11,10 @@ class UIEntitySpriteController;
 
 class HeroFigure : public Component {
 public:
-    /// In the first stance, and in the colours that the profile has for that skin.
+    // In the first stance, and in the colours that the profile has for that skin.
     void Show(const PlayerStatBlock& hero, int skin);
     void SetColors(const SkinColors& colors);
-    /// A flash and a shower of sparks, for a figure that has just been chosen.
+    // A flash and a shower of sparks, for a figure that has just been chosen.
     void Appear();
 
     UIEntitySpriteController& EntitySprite() const { return *_EntitySprite; }

@@ -16,7 +16,7 @@
 namespace Vesk {
 namespace {
 
-/// The middle of the great arch, in which the hero stands.
+// The middle of the great arch, in which the hero stands.
 constexpr float StageX = -320;
 constexpr float PanelTop = -112;
 constexpr float StatsWidth = 520;

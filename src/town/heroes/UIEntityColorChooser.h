@@ -13,12 +13,12 @@ class PlayerStatBlock;
 
 class UIEntityColorChooser : public Singleton<UIEntityColorChooser> {
 public:
-    /// The figure tries on the colours as they are picked.
+    // The figure tries on the colours as they are picked.
     explicit UIEntityColorChooser(Ref<HeroFigure> figure) : _Figure(figure) {}
 
     void OpenColorPicker(const PlayerStatBlock* hero);
     void OnChosenColorTapped(int index);
-    /// The index is into the palette.
+    // The index is into the palette.
     void ChooseColor(int index);
     void DefaultColors();
     void Done();

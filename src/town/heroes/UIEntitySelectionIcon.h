@@ -9,7 +9,7 @@ namespace Vesk {
 
 class PlayerStatBlock;
 
-/// A guild adventure frees this hero; gold does not.
+// A guild adventure frees this hero; gold does not.
 inline constexpr PlayableCharacter AdventureHero = PlayableCharacter::Caitan;
 
 class UIEntitySelectionIcon : public Component {
@@ -21,9 +21,9 @@ public:
 
     const PlayerStatBlock* Entity() const { return _CurrentEntity; }
     void SetCharacter(const PlayerStatBlock* hero);
-    /// Whether the running adventure, if any, lets this hero take part.
+    // Whether the running adventure, if any, lets this hero take part.
     bool AllowCharacter() const;
-    /// Allowed and unlocked.
+    // Allowed and unlocked.
     bool IsUsable() const;
     void Refresh();
     void HandleTapped();

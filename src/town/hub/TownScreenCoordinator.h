@@ -22,10 +22,10 @@ public:
 
     void OnPlayButtonTapped();
     void OnBackToTownTapped();
-    /// The caller of these two sets the location and shows the next screen; the clip parks the one being left.
+    // The caller of these two sets the location and shows the next screen; the clip parks the one being left.
     void FadeToPortalMap();
     void FadeBackToCharacters();
-    /// Starts a run. With `manuallySetupData` it is one of depth 1, which has not been through the portal screen.
+    // Starts a run. With `manuallySetupData` it is one of depth 1, which has not been through the portal screen.
     void ChooseCharacter(int characterId, int deckId, bool wait, bool manuallySetupData);
 
     void HideButtons();
@@ -34,11 +34,11 @@ public:
     void ShowBuildings();
     void TogglePackPanel();
     void ToggleCollection();
-    /// Counts a tap on the town's cat.
+    // Counts a tap on the town's cat.
     void TryEnableZuzerir();
 
     void ShowNewVersion() { _NewVersion->SetActive(true); }
-    /// Whether ReviewGame has a store page to open on this device.
+    // Whether ReviewGame has a store page to open on this device.
     static bool CanBeReviewed();
     void ShowReviewPrompt();
     void ReviewGame();
@@ -49,7 +49,7 @@ public:
     Engine::Node& AetherCurrency() const { return *_AetherCurrency; }
     UICardsDisplayer& CollectionViewer() const { return *_CollectionViewer; }
 
-    /// The hub's two layers that lie over other screens. The scene calls these where they belong in its order.
+    // The hub's two layers that lie over other screens. The scene calls these where they belong in its order.
     void BuildCollectionViewer(Parent scene);
     void BuildVeil(Parent scene);
 
@@ -72,7 +72,7 @@ private:
 
     Wired<ClipPlayer> _TownTransitionAnimation;
     Wired<Engine::Node> _TownCanvas;
-    /// The scenery and the buildings, which the moves zoom into.
+    // The scenery and the buildings, which the moves zoom into.
     Wired<Engine::Node> _Street;
     Wired<Engine::Node> _Overlay;
     Wired<Engine::Node> _AetherCurrency;

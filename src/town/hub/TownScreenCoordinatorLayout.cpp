@@ -15,17 +15,17 @@ namespace Vesk {
 
 namespace {
 
-/// The middle of the portal's ring, which the moves zoom into.
+// The middle of the portal's ring, which the moves zoom into.
 constexpr Vec2 PortalEye{0, 70};
 constexpr float ZoomAtPortal = 2.6f;
 constexpr float ZoomThroughPortal = 9;
 constexpr float WalkSeconds = 0.9f;
 constexpr float FadeSeconds = 0.5f;
 constexpr float EnterSeconds = 1.6f;
-/// The entering clip holds its last pose, and the input, until the scene has long been replaced.
+// The entering clip holds its last pose, and the input, until the scene has long been replaced.
 constexpr float EnterHoldSeconds = 60;
 
-/// Where the foot of each building stands, from the back of the street to its front.
+// Where the foot of each building stands, from the back of the street to its front.
 constexpr std::pair<Building, Vec2> Plots[]{
     {Building::GuildHall, {-715, -110}}, {Building::Shrine, {735, -90}}, {Building::Forge, {-385, -215}},
     {Building::Market, {395, -215}},     {Building::Board, {700, -440}},
@@ -67,13 +67,13 @@ void SetOpacityOf(float alpha) {
     if (const auto& screen = Screen::Instance()) screen->Node().Alpha = alpha;
 }
 
-/// What the two fades call at their midpoint: each parks the screen that is being left.
+// What the two fades call at their midpoint: each parks the screen that is being left.
 struct UITownAnimationHelper {
     static void FadeToPortalMapAnimationCall() { HideOffscreen(UIChooseCharacterScreen::Instance()); }
     static void FadeBackToCharactersAnimationCall() { HideOffscreen(UIPortalMapRings::Instance()); }
 };
 
-/// The portal screen lies over hero select, and is the only one to fade, so that the street never shows between them.
+// The portal screen lies over hero select, and is the only one to fade, so that the street never shows between them.
 void DefineFade(ClipPlayer& player, std::string name, float portalOpacity, Action atMidpoint) {
     constexpr float midpoint = FadeSeconds / 2;
     player.Define(std::move(name), FadeSeconds)

@@ -13,7 +13,7 @@ class UIMarketPanel : public Singleton<UIMarketPanel> {
 public:
     static constexpr int OfferSize = 5;
 
-    /// Draws a new offer (MarketOffer.cpp). The caller saves the profile.
+    // Draws a new offer (MarketOffer.cpp). The caller saves the profile.
     static void RerollMarketItems();
 
     void Open();
@@ -28,7 +28,7 @@ protected:
 
 private:
     Wired<UIUpgradePanel> _SlotsUpgrade;
-    /// Takes the row's place once there is no slot left to buy.
+    // Takes the row's place once there is no slot left to buy.
     Wired<Engine::Node> _Farewell;
     Wired<UIItemDescriptionPanel> _ItemDescription;
     std::vector<Ref<UIMarketSlotIcon>> _Icons;

@@ -21,7 +21,7 @@ Event<> UIMarketSlotIcon::OnItemPurchased;
 
 namespace {
 
-/// Every purchase makes the next one dearer, whatever it is.
+// Every purchase makes the next one dearer, whatever it is.
 int CurrentPrice() {
     const auto& prices = ProgressionSettings::Instance()->MarketItemsCost;
     return prices.at(std::min(SaveLoad::Data().PurchasedMarketBonuses.size(), prices.size() - 1));

@@ -21,9 +21,9 @@ protected:
     void BuildLayout() override;
 
 private:
-    /// NONE while the slot is locked.
+    // NONE while the slot is locked.
     MarketItem Item() const;
-    /// Describes the trinket, in the slot that holds one.
+    // Describes the trinket, in the slot that holds one.
     void HandleClicked();
 
     int _Index;

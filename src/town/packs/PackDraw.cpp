@@ -9,11 +9,11 @@ namespace {
 
 using Cards = std::vector<CardData*>;
 
-/// With fewer cards left than this, tier and rarity no longer matter.
+// With fewer cards left than this, tier and rarity no longer matter.
 constexpr int FewestToSteer = 7;
 constexpr int MostRejections = 20;
 
-/// All of the lowest tier, topped up by chance from the next ones if that makes no packful.
+// All of the lowest tier, topped up by chance from the next ones if that makes no packful.
 Cards LowestTiers(const Cards& unlockable) {
     Cards candidates;
     for (int tier = 1; tier <= CardData::LastPackTier && candidates.size() < CardsPerPack; ++tier) {

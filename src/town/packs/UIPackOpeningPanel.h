@@ -17,7 +17,7 @@ public:
 
     bool AnimationPlaying() const;
     bool HasCardsToUnlock() const { return !_UnlockableCards.empty(); }
-    /// There is a card left to find, and aether enough.
+    // There is a card left to find, and aether enough.
     bool CanOpenPack() const;
 
     void OpenPanel();
@@ -32,7 +32,7 @@ protected:
     void Start() override;
 
 private:
-    /// Where one card of a pack lands. They are in the order in which they turn.
+    // Where one card of a pack lands. They are in the order in which they turn.
     struct Place {
         Ref<Engine::Node> Back;
         Ref<UIDraggableCard> View;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float CountsFrom = 0.7f;
 constexpr float SlowSeconds = 3;
-/// Once the toast is this faint, a second and quicker fade joins the slow one.
+// Once the toast is this faint, a second and quicker fade joins the slow one.
 constexpr float HurriesBelow = 0.66f;
 constexpr float QuickSeconds = 1.5f;
 constexpr float GoneBelow = 0.01f;

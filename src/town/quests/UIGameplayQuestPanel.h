@@ -20,7 +20,7 @@ private:
     struct Line {
         Ref<Text> Completion;
         int Maximum = 0;
-        /// The share of the maximum that has been counted.
+        // The share of the maximum that has been counted.
         float Progress = 0;
     };
 

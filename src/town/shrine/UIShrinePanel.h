@@ -11,7 +11,7 @@ class UIUpgradePanel;
 
 class UIShrinePanel : public Singleton<UIShrinePanel> {
 public:
-    /// Draws new options unless they are locked (ShrineOffer.cpp). The caller saves the profile.
+    // Draws new options unless they are locked (ShrineOffer.cpp). The caller saves the profile.
     static void RerollIdols();
 
     void Open();
@@ -43,7 +43,7 @@ private:
     Wired<Engine::Node> _RandomButton;
     Wired<Engine::Node> _LockButton;
     Wired<Engine::Node> _UnlockButton;
-    /// Tells a visitor from the street where idols are woken.
+    // Tells a visitor from the street where idols are woken.
     Wired<Engine::Node> _TownHint;
     Wired<Text> _LockGoldText;
 };

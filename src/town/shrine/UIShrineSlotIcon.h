@@ -12,7 +12,7 @@ public:
 
     explicit UIShrineSlotIcon(int index) : _Index(index) {}
 
-    /// NONE while the niche is sealed.
+    // NONE while the niche is sealed.
     Vesk::IdolType IdolType() const;
     void Refresh();
     void ToggleActive();

@@ -13,17 +13,17 @@ void HideOffscreen(Parent panel);
 void ShowCenterScreen(Parent panel);
 bool IsHidden(Parent panel);
 bool IsShown(Parent panel);
-/// Whether the node or any of its parents is parked.
+// Whether the node or any of its parents is parked.
 bool IsInHiddenPanel(Parent element);
 void ToggleActive(Parent object);
 
-/// For layouts: the panel begins parked, and nobody is told.
+// For layouts: the panel begins parked, and nobody is told.
 void StartParked(Parent panel);
 
-/// The order of the layer that the node is in, or -1.
+// The order of the layer that the node is in, or -1.
 int FindMainCanvasIndex(Parent element);
 
-/// Moves a floating rectangle that overhangs the screen back inside, `padding` pixels from the edge.
+// Moves a floating rectangle that overhangs the screen back inside, `padding` pixels from the edge.
 void KeepInsideScreen(Parent floating, float padding, std::optional<Vec2> currentScaling = {});
 
 } // namespace Vesk

@@ -31,7 +31,7 @@ protected:
     Action Records(std::string what) {
         return [this, what] { Heard += what; };
     }
-    /// What a click there makes heard.
+    // What a click there makes heard.
     std::string ClickAt(Vec2 point, PointerButton button = PointerButton::Left) {
         Heard.clear();
         Step();

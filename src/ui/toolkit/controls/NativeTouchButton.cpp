@@ -6,7 +6,7 @@
 namespace Vesk {
 
 namespace {
-/// In pixels. A release this far from the press was a drag.
+// In pixels. A release this far from the press was a drag.
 constexpr float ClickDistance = 25;
 } // namespace
 

@@ -11,19 +11,19 @@ public:
     explicit NativeTouchButton(Action onClick = {});
 
     Event<> OnClick;
-    /// Needs AllowRightClick.
+    // Needs AllowRightClick.
     Event<> OnRightClick;
     Event<> OnHoverEnterEvent;
     Event<> OnHoverExitEvent;
-    /// The longest press, in seconds, that still clicks a passive button.
+    // The longest press, in seconds, that still clicks a passive button.
     float PassiveInputMaxDuration = 0.5f;
-    /// The words and the picture on it, where the theme gave it any.
+    // The words and the picture on it, where the theme gave it any.
     Ref<Text> Label;
     Ref<Image> Picture;
 
-    /// Makes the image show another picture while the button is not interactable.
+    // Makes the image show another picture while the button is not interactable.
     void SetDisabledSprite(Ref<Image> image, Sprite disabledSprite);
-    /// A phone cannot hover, so there a tap may show and hide the tooltip.
+    // A phone cannot hover, so there a tap may show and hide the tooltip.
     void HandleToggleTooltip();
 
     void OnPointerDown(Vec2 position, PointerButton currentButton) override;

@@ -17,7 +17,7 @@ Ref<NativeTouchInputField> focusedField;
 bool StartsCharacter(char byte) { return (byte & 0xc0) != 0x80; }
 int CountCharacters(std::string_view text) { return int(std::ranges::count_if(text, StartsCharacter)); }
 
-/// The byte at which a character begins; the text's length if it has no such character.
+// The byte at which a character begins; the text's length if it has no such character.
 std::size_t OffsetOf(std::string_view text, int character) {
     for (std::size_t offset = 0; offset < text.size(); ++offset) {
         if (StartsCharacter(text[offset]) && character-- == 0) return offset;

@@ -7,20 +7,20 @@ namespace Vesk {
 
 class NativeTouchInputField : public Control {
 public:
-    /// A prompt that stands in the field as its text, until a press clears it.
+    // A prompt that stands in the field as its text, until a press clears it.
     std::string DefaultString;
-    /// 0 is no limit.
+    // 0 is no limit.
     int CharacterLimit = 0;
     bool IsPassword = false;
     bool IsMultiline = false;
     Event<const std::string&> OnValueChanged;
-    /// The field has lost the keyboard.
+    // The field has lost the keyboard.
     Event<const std::string&> OnEndEdit;
     Event<const std::string&> OnSubmit;
-    /// Lies in a masked parent, within which it slides to keep the caret in view.
+    // Lies in a masked parent, within which it slides to keep the caret in view.
     Wired<Text> Display;
     Wired<Engine::Node> Caret;
-    /// Shown while the field is empty.
+    // Shown while the field is empty.
     Ref<Text> Placeholder;
 
     const std::string& Value() const { return _Value; }
@@ -46,7 +46,7 @@ private:
     void PlaceCaret();
 
     std::string _Value;
-    /// In characters, not bytes.
+    // In characters, not bytes.
     int _CaretIndex = 0;
     float _BlinkTime = 0;
 };

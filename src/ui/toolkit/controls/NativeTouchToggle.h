@@ -5,10 +5,10 @@
 
 namespace Vesk {
 
-/// Of the toggles below this component's node, only one is on at a time.
+// Of the toggles below this component's node, only one is on at a time.
 class ToggleGroup : public Component {
 public:
-    /// Whether pressing the toggle that is on switches it off.
+    // Whether pressing the toggle that is on switches it off.
     bool AllowSwitchOff = false;
 };
 
@@ -17,7 +17,7 @@ public:
     explicit NativeTouchToggle(std::function<void(bool)> onValueChanged = {});
 
     Event<bool> OnValueChanged;
-    /// For the switch that mutes sound: its click is heard when it brings the sound back.
+    // For the switch that mutes sound: its click is heard when it brings the sound back.
     bool MuteButtonInvertVolume = false;
 
     bool IsOn() const { return _IsOn; }

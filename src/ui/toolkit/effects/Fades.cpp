@@ -10,7 +10,7 @@ namespace Vesk {
 
 namespace {
 
-/// An automatic fade leaves slowly and arrives fast.
+// An automatic fade leaves slowly and arrives fast.
 float FadeUpPace(float alpha) { return alpha < 0.1f ? 0.25f : alpha < 0.6f ? 1 : 3; }
 float FadeDownPace(float alpha) { return alpha > 0.9f ? 0.25f : alpha > 0.4f ? 1 : 3; }
 

@@ -5,7 +5,7 @@
 
 namespace Vesk {
 
-/// Fades its node in after a delay. A node that is a text comes in more slowly at first.
+// Fades its node in after a delay. A node that is a text comes in more slowly at first.
 class UIFadeInOnAwake : public Component {
 public:
     explicit UIFadeInOnAwake(float delay = 0, float duration = 0.3f, bool fadeOnAwake = true)
@@ -26,7 +26,7 @@ private:
     RoutineHandle _Fade;
 };
 
-/// Holds, fades its node up if asked to, fades it down, and deactivates it.
+// Holds, fades its node up if asked to, fades it down, and deactivates it.
 class AutoFade : public Component {
 public:
     explicit AutoFade(float fadeSpeed = 0.25f, float startupDuration = 0.25f, bool fadeUp = false)
@@ -45,7 +45,7 @@ private:
     float _StartupTimer = 0;
 };
 
-/// Makes the image on its node pulse or, given a flicker duration, flash and fade at random intervals.
+// Makes the image on its node pulse or, given a flicker duration, flash and fade at random intervals.
 class FadeInAndOut : public Component {
 public:
     struct Settings {

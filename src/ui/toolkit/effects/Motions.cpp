@@ -9,7 +9,7 @@
 namespace Vesk {
 
 namespace {
-/// No two lanterns swing quite alike.
+// No two lanterns swing quite alike.
 constexpr float SwingVariation = 0.25f;
 } // namespace
 

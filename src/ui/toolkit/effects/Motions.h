@@ -5,16 +5,16 @@
 
 namespace Vesk {
 
-/// Bobs up and down about where it starts, and can be shaken sideways.
+// Bobs up and down about where it starts, and can be shaken sideways.
 class Hover : public Component {
 public:
-    /// `randomizer` varies the amplitude and the frequency by up to that fraction.
+    // `randomizer` varies the amplitude and the frequency by up to that fraction.
     explicit Hover(float amplitude = 0.5f, float frequency = 1, float randomizer = 0)
         : _Amplitude(amplitude), _Frequency(frequency), _Randomizer(randomizer) {}
 
-    /// Begins afresh from where the node is now.
+    // Begins afresh from where the node is now.
     void Start() override;
-    /// A negative amplitude shakes to the left first.
+    // A negative amplitude shakes to the left first.
     void Shake(float duration, float amplitude, float speed);
 
 protected:
@@ -34,7 +34,7 @@ private:
     float _ShakingTimer = 0;
 };
 
-/// Turns for ever, counter-clockwise.
+// Turns for ever, counter-clockwise.
 class Spinner : public Component {
 public:
     explicit Spinner(float degreesPerSecond) : _Speed(degreesPerSecond) {}
@@ -46,7 +46,7 @@ private:
     float _Speed;
 };
 
-/// Swings about its pivot, by `amplitude` degrees.
+// Swings about its pivot, by `amplitude` degrees.
 class UILanternSwinger : public Component, public IHideableElement {
 public:
     UILanternSwinger(float speed, float amplitude, Ref<ParticleSystem> particles = {})
@@ -65,7 +65,7 @@ private:
     float _RandomOffset = 0;
 };
 
-/// Scrolls the tiled images on and below its node sideways, by `speed` widths a second.
+// Scrolls the tiled images on and below its node sideways, by `speed` widths a second.
 class UIImageTextureOffsetter : public Component, public IHideableElement {
 public:
     explicit UIImageTextureOffsetter(float speed = 1, bool randomizeOffset = false)
@@ -85,7 +85,7 @@ private:
     bool _RandomizeOffset;
 };
 
-/// Stays on another node while it is shown.
+// Stays on another node while it is shown.
 class FollowOtherGO : public Component, public IHideableElement {
 public:
     explicit FollowOtherGO(Ref<Engine::Node> other) : _OtherGO(other) {}

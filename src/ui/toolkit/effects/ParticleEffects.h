@@ -6,13 +6,13 @@
 
 namespace Vesk {
 
-/// Draws the particles of the system on its node to a target, ever faster. Distances are canvas units.
+// Draws the particles of the system on its node to a target, ever faster. Distances are canvas units.
 class ParticleAttractor : public Component {
 public:
     Ref<Engine::Node> Target;
-    /// Acceleration, over the seconds since Reset.
+    // Acceleration, over the seconds since Reset.
     Curve MinAccel{{0, 600}, {1, 4000}};
-    /// How widely the particles gather around the target.
+    // How widely the particles gather around the target.
     float SphereSize = 25;
     float StartingSpeed = 500;
 
@@ -34,7 +34,7 @@ private:
     float _RefTime = 0;
 };
 
-/// Plays the systems on and below its node backwards, from `startTime` seconds in.
+// Plays the systems on and below its node backwards, from `startTime` seconds in.
 class ParticleReversal : public Component {
 public:
     explicit ParticleReversal(float startTime = 2, float simulationSpeedScale = 1)
@@ -51,13 +51,13 @@ private:
     std::vector<Ref<ParticleSystem>> _ParticleSystems;
 };
 
-/// Parking a panel stops its particles. This plays those on and below its node again when the panel is shown.
+// Parking a panel stops its particles. This plays those on and below its node again when the panel is shown.
 class HiddenPlayParticleSystem : public Component, public IHideableElement {
 public:
     void OnShown() override;
 };
 
-/// The fire and the sparks of the victory banner, which its clip sets off.
+// The fire and the sparks of the victory banner, which its clip sets off.
 class UIVictoryAnimation : public Component {
 public:
     Wired<ParticleSystem> FireParticles;

@@ -5,13 +5,13 @@
 
 namespace Vesk {
 
-/// Scales its node by the interface-size option.
+// Scales its node by the interface-size option.
 class ScalingChangerPerPlatform : public Component {
 public:
     ScalingChangerPerPlatform(float scaleForComputers, float scaleForPhones)
         : _ScaleForComputers(scaleForComputers), _ScaleForPhones(scaleForPhones) {}
 
-    /// A sliced image whose border is divided by one of the two ratios.
+    // A sliced image whose border is divided by one of the two ratios.
     Ref<Image> ImageChangePixelRatio;
     float PixelRatioForComputers = 1;
     float PixelRatioForPhones = 1;
@@ -27,7 +27,7 @@ private:
     float _ScaleForPhones;
 };
 
-/// Follows changes of its parent's size, up to a limit.
+// Follows changes of its parent's size, up to a limit.
 class ResolutionScaler : public Singleton<ResolutionScaler> {
 public:
     ResolutionScaler(float maxWidth, float maxHeight) : MaxWidth(maxWidth), MaxHeight(maxHeight) {}

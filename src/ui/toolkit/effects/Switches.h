@@ -5,7 +5,7 @@
 
 namespace Vesk {
 
-/// Leaves its node out, by chance, so that scenery varies.
+// Leaves its node out, by chance, so that scenery varies.
 class UIChanceToDisable : public Component {
 public:
     explicit UIChanceToDisable(float chance) : _ChanceToDisable(chance) {}
@@ -47,14 +47,14 @@ public:
     void OnFadeoutEnded() { SetActive(false); }
 };
 
-/// Leaves its node out on some platforms.
+// Leaves its node out on some platforms.
 class DisableOnPlatform : public Component {
 public:
     struct Settings {
         bool DisableOnIOS = false;
         bool DisableOnAndroid = false;
         bool DisableOnPC = false;
-        /// On a computer, shows the node from this depth on, whatever DisableOnPC says.
+        // On a computer, shows the node from this depth on, whatever DisableOnPC says.
         int RequiredDepth = 0;
     };
 

@@ -7,7 +7,7 @@ namespace Vesk {
 
 class TextVertexAlphaAppearEffect : public Component {
 public:
-    /// `characterFadeInDeviation` letters are on their way in at any time.
+    // `characterFadeInDeviation` letters are on their way in at any time.
     explicit TextVertexAlphaAppearEffect(float timerPerCharacter = 0.04f, int characterFadeInDeviation = 5)
         : _TimerPerCharacter(timerPerCharacter), _CharacterFadeInDeviation(characterFadeInDeviation) {}
 

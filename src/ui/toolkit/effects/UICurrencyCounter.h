@@ -13,7 +13,7 @@ public:
     UICurrencyCounter(Currency currency, bool showRunCurrency)
         : ShowRunCurrency(showRunCurrency), _Currency(currency) {}
 
-    /// Shows what this run has gathered rather than what the profile holds.
+    // Shows what this run has gathered rather than what the profile holds.
     bool ShowRunCurrency;
 
 protected:

@@ -9,7 +9,7 @@ class UITextNumberChanger : public Component {
 public:
     explicit UITextNumberChanger(float seconds = 3) : _LerpMaxTimer(seconds) {}
 
-    /// Counts on from the number shown, or with `reset` from 0.
+    // Counts on from the number shown, or with `reset` from 0.
     void SetNumber(long number, bool reset);
 
 protected:

@@ -15,7 +15,7 @@ constexpr float SlowBounceBackValue = 1.1f;
 constexpr float DragHappeningSpeed = 24;
 constexpr float AdjustedRangeUnit = 120;
 constexpr float KeySpeed = 100;
-/// A glide faster than this passes part of its speed on to the next one in its direction.
+// A glide faster than this passes part of its speed on to the next one in its direction.
 constexpr float CarriedSpeedThreshold = 10;
 constexpr float CarriedSpeedDivisor = 1.25f;
 

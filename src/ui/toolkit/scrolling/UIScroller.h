@@ -13,18 +13,18 @@ public:
     float MinValue = 0;
     float MaxValue = 0;
     bool VerticalScrolling = true;
-    /// Resists past the ends instead of stopping at them.
+    // Resists past the ends instead of stopping at them.
     bool DragResistanceBehaviour = true;
-    /// The content hangs from the top of the viewport; otherwise it is centred in it.
+    // The content hangs from the top of the viewport; otherwise it is centred in it.
     bool AnchoredTop = false;
-    /// Derives the range of a centred content from the room around the viewport.
+    // Derives the range of a centred content from the room around the viewport.
     bool AdjustMinMax = false;
     float MouseWheelSpeed = 1000;
-    /// The viewport, and the content whose anchored position is the scroll position.
+    // The viewport, and the content whose anchored position is the scroll position.
     Wired<Engine::Node> TargetContainerRectTransform;
     Wired<Engine::Node> TargetContainerToMove;
     Event<> OnDragStartCallbacks;
-    /// Once in a drag, when it picks up speed.
+    // Once in a drag, when it picks up speed.
     Event<> OnDragHappeningCallbacks;
 
     Engine::Node& Content() const { return *TargetContainerToMove; }

@@ -9,7 +9,7 @@ namespace {
 constexpr Vec2 ButtonSize{300, 76};
 constexpr Vec2 MainButtonSize{340, 96};
 constexpr float RoundSize = 88;
-/// Keeps a button's words off its rim and its lower edge.
+// Keeps a button's words off its rim and its lower edge.
 constexpr Insets ButtonLabelInsets{.Left = 22, .Bottom = 12, .Right = 22, .Top = 6};
 
 template <class T, class... Args>
@@ -28,7 +28,7 @@ void AddHighlight(const Control& control, Parent face, Sprite sprite) {
     FeedbackOf(control).Highlight = Skin(face, sprite).Named("Highlight").Alpha(0);
 }
 
-/// Fills the middle of a round face.
+// Fills the middle of a round face.
 Widget<Image> Emblem(Parent face, Sprite icon) {
     constexpr float margin = 0.19f;
     return Picture(face, icon).Span({margin, margin}, {1 - margin, 1 - margin});

@@ -10,7 +10,7 @@ namespace Vesk {
 
 namespace {
 
-/// A control swells by this many units, but never by more than this share of its size.
+// A control swells by this many units, but never by more than this share of its size.
 constexpr float SwellUnits = 16;
 constexpr float MaxSwell = 0.1f;
 constexpr float Responsiveness = 22;

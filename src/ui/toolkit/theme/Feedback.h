@@ -9,12 +9,12 @@ class Control;
 class NativeTouchToggle;
 class UIScroller;
 
-/// Swells the face of the control on its node under the pointer, sinks it when pressed, and greys it when unusable.
+// Swells the face of the control on its node under the pointer, sinks it when pressed, and greys it when unusable.
 class ControlFeedback : public Component {
 public:
-    /// Fades in while the control is hovered.
+    // Fades in while the control is hovered.
     Ref<Engine::Node> Highlight;
-    /// The part that moves, where that is not the whole face.
+    // The part that moves, where that is not the whole face.
     Ref<Engine::Node> Moving;
 
 protected:
@@ -28,7 +28,7 @@ private:
     bool _LooksUsable = true;
 };
 
-/// Fades its node in while a toggle is in the given state.
+// Fades its node in while a toggle is in the given state.
 class ToggleMark : public Component {
 public:
     ToggleMark(Ref<NativeTouchToggle> toggle, bool shownWhen) : _Toggle(toggle), _ShownWhen(shownWhen) {}
@@ -44,7 +44,7 @@ private:
     bool _ShownWhen;
 };
 
-/// Fades its node in, growing from `startScale`, whenever it is shown or activated.
+// Fades its node in, growing from `startScale`, whenever it is shown or activated.
 class Entrance : public Component, public IHideableElement {
 public:
     explicit Entrance(float startScale) : _StartScale(startScale) {}
@@ -62,7 +62,7 @@ private:
     float _Progress = 0;
 };
 
-/// Shows where a list is scrolled to, and keeps the list's range up with its content.
+// Shows where a list is scrolled to, and keeps the list's range up with its content.
 class ScrollThumb : public Component {
 public:
     explicit ScrollThumb(Ref<UIScroller> scroller) : _Scroller(scroller) {}
@@ -74,7 +74,7 @@ private:
     Ref<UIScroller> _Scroller;
 };
 
-/// Spreads the particles on its node over the node's rectangle.
+// Spreads the particles on its node over the node's rectangle.
 class FillsWithParticles : public Component {
 protected:
     void OnEnable() override;

@@ -11,7 +11,7 @@ class FloatingTip : public Component {
 public:
     FloatingTip(std::string term, std::string titleTerm) : _Term(std::move(term)), _TitleTerm(std::move(titleTerm)) {}
 
-    /// Shows these in place of the terms.
+    // Shows these in place of the terms.
     void SetTexts(std::string title, std::string description);
 
 protected:

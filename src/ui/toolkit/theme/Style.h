@@ -13,7 +13,7 @@ inline constexpr Color PanelBottom = Color::Hex(0x191528);
 inline constexpr Color Rim = Color::Hex(0x8d7440);
 inline constexpr Color Dimmer = Color::Hex(0x0a0712, 0.78f);
 inline constexpr Color Gold = Color::Hex(0xe9c46a);
-/// For words on gold.
+// For words on gold.
 inline constexpr Color DarkBrown = Color::Hex(0x2c1a08);
 inline constexpr Color Parchment = Color::Hex(0xf4e9cf);
 inline constexpr Color Muted = Color::Hex(0xa9a0c0);
@@ -27,7 +27,7 @@ inline constexpr Color Teal = Color::Hex(0x62dcd0);
 inline constexpr Color Ember = Color::Hex(0xffa552);
 } // namespace Colors
 
-/// All but Paragraph stay on one line, and all shrink to fit their rectangle.
+// All but Paragraph stay on one line, and all shrink to fit their rectangle.
 namespace TextStyles {
 inline constexpr TextStyle Title{.Font = Font::Title, .Size = 64, .MinSize = 32, .Wraps = false, .OutlineWidth = 4};
 inline constexpr TextStyle Heading{.Font = Font::Title, .Size = 36, .MinSize = 20, .Wraps = false, .OutlineWidth = 2};
@@ -42,9 +42,9 @@ namespace Spacing {
 inline constexpr float Tight = 8;
 inline constexpr float Normal = 16;
 inline constexpr float Loose = 32;
-/// From the edge of the screen.
+// From the edge of the screen.
 inline constexpr float Margin = 28;
-/// The width that every scene keeps clear at its top right for the options button.
+// The width that every scene keeps clear at its top right for the options button.
 inline constexpr float OptionsCorner = 110;
 } // namespace Spacing
 

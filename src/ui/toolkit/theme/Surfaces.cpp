@@ -9,7 +9,7 @@ namespace Vesk {
 
 namespace {
 
-/// The room that a blocker leaves below itself for the Z of ordinary elements.
+// The room that a blocker leaves below itself for the Z of ordinary elements.
 constexpr float BlockerLift = 1000;
 constexpr float PopStartScale = 0.92f;
 constexpr Insets DialogInsets{.Left = 48, .Bottom = 40, .Right = 48, .Top = 76};
@@ -18,7 +18,7 @@ Widget<Image> Surface(Parent parent, std::string name, Sprite sprite, Vec2 size)
     return Box(parent, std::move(name)).Size(size).Add<Image>(sprite);
 }
 
-/// A node that covers its parent, and is touched before all that its layer holds so far.
+// A node that covers its parent, and is touched before all that its layer holds so far.
 Widget<Node> Lifted(Parent parent, std::string name) {
     const auto* layer = parent->GetInParents<UIMainCanvas>();
     float highest = 0;
@@ -28,7 +28,7 @@ Widget<Node> Lifted(Parent parent, std::string name) {
     return Box(parent, std::move(name)).Fill().OutsideLayout().Z(highest + BlockerLift - TouchDepth(*parent));
 }
 
-/// Lies behind everything else in a lifted node.
+// Lies behind everything else in a lifted node.
 Widget<Node> Floor(Parent lifted, std::string name) {
     return Box(lifted, std::move(name)).Fill().OutsideLayout().Z(-1);
 }

@@ -10,7 +10,7 @@ public:
     Wired<Text> Title;
     Wired<Text> Description;
 
-    /// An empty one of the two takes no room.
+    // An empty one of the two takes no room.
     void SetTexts(std::string_view title, std::string_view description);
 
 protected:

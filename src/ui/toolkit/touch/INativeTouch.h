@@ -9,7 +9,7 @@ namespace Vesk {
 
 enum class TouchStatus {
     ReceiveInput,
-    /// Shares the touch with an active element, unless that one lies in front of it.
+    // Shares the touch with an active element, unless that one lies in front of it.
     PassivelyReceiveInput,
     Inactive,
 };
@@ -18,7 +18,7 @@ class INativeTouch {
 public:
     virtual ~INativeTouch() = default;
 
-    /// Every frame of a press, wherever the pointer has gone.
+    // Every frame of a press, wherever the pointer has gone.
     virtual void OnDrag(Vec2 position) = 0;
     virtual void OnEndDrag(Vec2 position) = 0;
     virtual void OnPointerDown(Vec2 position, PointerButton currentButton) = 0;

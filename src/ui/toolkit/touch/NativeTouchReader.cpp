@@ -8,7 +8,7 @@ namespace Vesk {
 
 namespace {
 
-/// The frontmost of the elements offered so far.
+// The frontmost of the elements offered so far.
 struct Frontmost {
     Ref<INativeTouch> Element;
     int Layer = 0;

@@ -9,22 +9,22 @@
 
 namespace Vesk {
 
-/// The node's Z plus that of its parents.
+// The node's Z plus that of its parents.
 float TouchDepth(const Node& node);
 
 class NativeTouchReader : public Singleton<NativeTouchReader> {
 public:
-    /// In the order of registration.
+    // In the order of registration.
     std::vector<Ref<INativeTouch>> NativeTouches;
-    /// In screen pixels.
+    // In screen pixels.
     Vec2 NativeTouchPosition;
 
-    /// One step, at NativeTouchPosition.
+    // One step, at NativeTouchPosition.
     void UpdateTouches(TouchPhase touchPhase);
     bool IsDown() const { return _IsDown; }
-    /// True during the step after a press has ended: the pointer was carried to what it enters now, not pointed at it.
+    // True during the step after a press has ended: the pointer was carried to what it enters now, not pointed at it.
     bool HasJustLetGo() const { return _HasJustLetGo; }
-    /// Whether a press at that screen point would reach the element.
+    // Whether a press at that screen point would reach the element.
     bool Reaches(const INativeTouch& element, Vec2 position) const;
 
 protected:

@@ -8,7 +8,7 @@ namespace Vesk {
 
 class TouchElement : public Component, public INativeTouch {
 public:
-    /// Shares its presses with the active element around it, such as a scroller.
+    // Shares its presses with the active element around it, such as a scroller.
     bool IsPassiveInput = false;
     bool AllowRightClick = false;
 
@@ -17,7 +17,7 @@ public:
     void OnPointerDown(Vec2, PointerButton) override {}
     void OnPointerEnter(Vec2) override { _IsHovered = true; }
     void OnPointerExit(Vec2) override { _IsHovered = false; }
-    /// Also takes note of the layer, so call it again after moving the element to another.
+    // Also takes note of the layer, so call it again after moving the element to another.
     void AddToReader() override;
     void RemoveFromReader() override;
     int GetMainCanvasChildIndex() const override { return _MainCanvasIndex; }

@@ -7,7 +7,7 @@ namespace Vesk {
 
 class UIMainCanvas : public Component {
 public:
-    /// The application's own layers count from here, which puts them over every scene's.
+    // The application's own layers count from here, which puts them over every scene's.
     static constexpr int OverScenes = 1000;
 
     explicit UIMainCanvas(int firstIndex = 0) : _FirstIndex(firstIndex) {}
