@@ -103,7 +103,7 @@ std::string CardData::GetDescription(const CardPtr& card, bool upgraded, bool hi
                               : line.GetBaseEffectValueStr(upgraded, highlightUpgrade));
         if (auto name = NameAfterValue(line, upgraded)) values.push_back(*std::move(name));
     }
-    const std::string text = WithKeywords(pattern, *this, card);
+    std::string text = WithKeywords(pattern, *this, card);
     if (values.empty()) return text;
     // A template that asks for more than the lines give is shown as nothing rather than half filled.
     if (AsksForMoreThan(text, values.size())) {
