@@ -3,10 +3,14 @@
 #include "core/settings/IdolSettings.h"
 #include "core/settings/ProgressionSettings.h"
 #include "core/settings/WeatherSettings.h"
+#include "engine/scene/Screen.h"
 #include "rewards/RewardFixture.h"
 #include "rules/items/InventoryConstants.h"
 #include "run/mapscreen/MapManager.h"
 #include "ui/combat/cards/UIDraggableCard.h"
+#include "ui/combat/combatants/UIHealthBar.h"
+#include "ui/toolkit/controls/NativeTouchButton.h"
+#include "ui/toolkit/touch/NativeTouchReader.h"
 
 using namespace Vesk;
 using namespace testing;
@@ -191,6 +195,10 @@ TEST_F(OutcomeTest, EachFullBarEarnsAnItemAndIsPaidOnce) {
     Rewards().CardContinue();
     RunFor(0.5f);
     EXPECT_TRUE(IsShowing("ChooseItem")) << "leaving the cards leads to the recap";
+    const Node& fullBar = Rewards().MainOutcomeVisualRefs.EnergyBar->Node();
+    EXPECT_TRUE(NativeTouchReader::Instance()->Reaches(*Rewards().MainOutcomeVisualRefs.ChooseItemButton,
+                                                       Screen::FromWorld(fullBar.WorldPoint(Center))))
+        << "the full bar that says to choose an item opens the chest too";
 
     for (const int energyLeft : {210, 110}) {
         Choose("ChooseItem");

@@ -120,9 +120,10 @@ void BuildItemPrize(OutcomeManager& screen, Parent row) {
     refs.ChooseItemIcon_2 =
         Picture(prize, Sprite("rewards/chest-stirring")).At(0, 70).With<UILanternSwinger>(5.0f, 1.5f);
 
-    auto button = Pressable(prize, "ChooseItem", [&screen] { screen.ShowChooseItem(); }).Fill({.Bottom = 130});
-    refs.ChooseItemIcon_3 = Picture(button->Face, Sprite("rewards/chest-open")).At(0, 8).With<Hover>(5.0f, 2.0f);
-    Heading(button->Face, "UI/Outcome_UI_OpenChest").Size(370, 48).Anchor(Bottom, 0, -6);
+    // The whole box opens the chest: its full bar, which says to choose an item, looks pressable too.
+    auto button = Pressable(prize, "ChooseItem", [&screen] { screen.ShowChooseItem(); }).Fill();
+    refs.ChooseItemIcon_3 = Picture(button->Face, Sprite("rewards/chest-open")).At(0, 73).With<Hover>(5.0f, 2.0f);
+    Heading(button->Face, "UI/Outcome_UI_OpenChest").Size(370, 48).Anchor(Bottom, 0, 124);
     button->Clip = AudioClip("effects/chest");
     refs.ChooseItemButton = button;
 
