@@ -42,7 +42,7 @@ void UIFogLayer::OnDisplayed() {
     const float thickness = std::max(0.0f, float(layer - LastClearLayer) / LayersToFullFog);
     Node().Alpha = Clamp01(thickness);
     for (const auto& image : Node().Parent()->GetAllInChildren<Image>(Search::IncludeInactive)) {
-        image->GreyAmount = thickness * GreyOfFullFog;
+        image->GreyAmount = Clamp01(thickness * GreyOfFullFog);
     }
     Shuffle(FogImages);
     for (std::size_t i = 0; i < FogImages.size(); ++i) {
