@@ -32,9 +32,105 @@ protected:
     EndOfRunEvent Ending;
 };
 
+// What the end of a run credits to the profile, and whether the run is still there to be continued.
+struct Credited {
+    std::int64_t Gold, Aether, Gems;
+    int Experience, Streak, QuestProgress;
+    size_t Idols, NewCards;
+    bool HasRun;
+
+    bool operator==(const Credited&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Credited& c) {
+        return out << fmt::format("gold {} aether {} gems {} experience {} streak {} quest {} idols {} new cards {}{}",
+                                  c.Gold, c.Aether, c.Gems, c.Experience, c.Streak, c.QuestProgress, c.Idols,
+                                  c.NewCards, c.HasRun ? ", run saved" : "");
+    }
+};
+
+// Won or lost, a run ends once: from the recap on, whatever the player does next.
+class EndingOnce : public EndOfRunTest, public WithParamInterface<bool> {
+protected:
+    static constexpr int NewCard = 9400;
+    static constexpr int QuestProgress = 7;
+
+    static Credited Now() {
+        SaveData& profile = Profile();
+        return {profile.Gold(),
+                profile.Aether(),
+                profile.Gems(),
+                Record().TotalExperience,
+                profile.ConsecutiveD4Wins,
+                profile.CurrentQuests.at(0).CurrentProgress,
+                profile.ActivatedIdols.size(),
+                static_cast<size_t>(std::ranges::count(profile.NewCardIdsList, NewCard)),
+                profile.OngoingRun.has_value()};
+    }
+    static Credited FromFile() {
+        SaveLoad::Load();
+        return Now();
+    }
+
+    // A hero one level short of the next, on a deepest run under two idols, one win into the streak, with quest
+    // progress of the last fight still unsaved. Returns what ending the run should leave in the profile.
+    Credited EndTheRun() {
+        LoadContent(
+            "card = [{ id = 9400, title = 'Secret', text = '{0}', type = 'Spell', art = 'vfx/star', origin = 'Raodan', "
+            "tier = 2, mode = 'Damage' }]");
+        ResourcesManager::Instance()->Reset();
+        ProgressionSettings::Instance()->CharacterExpRequirements = {0, 5, 100000};
+        Profile().ActivatedIdols = {IdolType::Hunger, IdolType::Hunt};
+        Profile().CurrentDepth = 4;
+        Profile().ConsecutiveD4Wins = 1;
+        Inventory().Experience() = 6;
+        QuestManager::Instance()->CurrentQuests.at(0).CurrentProgress = QuestProgress;
+        EXPECT_TRUE(Profile().OngoingRun) << "the run was saved at the map";
+
+        const Credited before = Now();
+        const auto run = Inventory().Currencies;
+        End(GetParam());
+        Screenshot(GetParam() ? "victory" : "defeat");
+
+        // Whatever the boss paid went to the run and to the profile alike.
+        const auto bonus = [&](Currency c) { return Inventory().Currencies[c] - run[c]; };
+        return {before.Gold + bonus(Currency::Gold),
+                before.Aether + bonus(Currency::AetherMat) + Progression().AetherGainPerLevelUp,
+                before.Gems + bonus(Currency::Gems),
+                before.Experience + Saturate(Inventory().Experience()),
+                GetParam() ? 2 : 0,
+                QuestProgress,
+                0,
+                1,
+                false};
+    }
+};
+
 using InventoryTest = RewardFixture;
 
 } // namespace
+
+TEST_P(EndingOnce, TheRecapCreditsTheRunAndTheRewardsScreenOnlyShowsIt) {
+    const Credited credited = EndTheRun();
+    EXPECT_EQ(FromFile(), credited) << "as saved at the recap, should the game be closed there";
+
+    LeaveRecap();
+    Screenshot("rewards");
+    EXPECT_EQ(Record().CurrentLevel(), 2);
+    EXPECT_EQ(Now(), credited);
+    Tap("UI/Global_Continue");
+    AwaitScene(Scenes::Town);
+    EXPECT_EQ(FromFile(), credited);
+}
+
+TEST_P(EndingOnce, ARunQuitOnItsRecapIsOverAndKeepsWhatItEarned) {
+    const Credited credited = EndTheRun();
+    Restart();
+    StartAtTitle();
+    EXPECT_EQ(Now(), credited);
+    EXPECT_FALSE(IsShowing("UI/Title_Continue")) << "there is no run to continue";
+}
+
+INSTANTIATE_TEST_SUITE_P(, EndingOnce, Values(true, false),
+                         [](const TestParamInfo<bool>& won) { return won.param ? "Won" : "Lost"; });
 
 TEST_F(EndOfRunTest, AVictoryPaysItsBonusLengthensTheStreakAndLevelsTheHeroUp) {
     Profile().ActivatedIdols = {IdolType::Hunger, IdolType::Hunt, IdolType::Cruelty};
@@ -44,19 +140,20 @@ TEST_F(EndOfRunTest, AVictoryPaysItsBonusLengthensTheStreakAndLevelsTheHeroUp) {
     ProgressionSettings::Instance()->CharacterExpRequirements = {0, 5, 10, 100000};
     Inventory().CurrentDeck.push_back(NewCard(Commons));
     Wear(Fang, 0);
+    const auto aether = Profile().Aether() - Inventory().Aether(); // the boss pays the run and the profile alike
     End(true);
     Screenshot("victory");
     EXPECT_THAT(ShownText(Find("DeckList")), StartsWith("x1 Card 9300\nx12 Jab\n"));
     EXPECT_NE(Profile().DefeatedAreas & Coordinator().CurrentArea, AreaType::None);
     EXPECT_GT(Profile().Gold(), 0);
-
-    const auto aether = Profile().Aether();
-    LeaveRecap();
-    Screenshot("level-up");
     EXPECT_EQ(Record().CurrentLevel(), 3);
-    EXPECT_EQ(Profile().Aether(), aether + 2 * Progression().AetherGainPerLevelUp);
+    EXPECT_EQ(Profile().Aether(), aether + Inventory().Aether() + 2 * Progression().AetherGainPerLevelUp);
     EXPECT_EQ(Profile().ConsecutiveD4Wins, 3);
     EXPECT_THAT(Profile().ActivatedIdols, IsEmpty());
+
+    LeaveRecap();
+    Screenshot("level-up");
+    EXPECT_THAT(ShownText(), HasSubstr("Level 3"));
     Tap("UI/Global_Continue");
     EXPECT_TRUE(SceneCoordinator::Instance()->IsChangingScene());
 }

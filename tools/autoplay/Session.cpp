@@ -158,7 +158,7 @@ void Session::TakeNotes() {
     }
 }
 
-// A run that was quit on its recap is still there to be continued.
+// Home is the town once the run has ended, with no run left in the profile to continue.
 bool Session::IsHome() const { return _HasWon.has_value() && IsInTown() && !SaveLoad::Data().OngoingRun; }
 
 std::string Session::WhyStuck() const {

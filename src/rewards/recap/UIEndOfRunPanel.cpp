@@ -72,12 +72,18 @@ void UIEndOfRunPanel::Refresh(const EndOfRunEvent* endOfRunEvent) {
     ShowEnemy(_Victory && end.LastCombat ? end.LastCombat->MainEnemy() : end.KillingEntity);
     RefreshDeckList();
 
-    if (_Victory) {
-        SaveLoad::Data().DefeatedAreas |= GameplayCoordinator::Instance()->CurrentArea;
-        PayBossBonus();
-    }
+    if (_Victory) SaveLoad::Data().DefeatedAreas |= GameplayCoordinator::Instance()->CurrentArea;
     end.NewDepthUnlocked ? ShowNewDepth() : HideNewDepthPanel();
+    if (!std::exchange(_HasEndedRun, true)) EndRun();
+}
+
+// From this save on the run cannot be resumed, and all that it earned is in the profile: whether the player goes on to
+// the rewards screen, or the game is closed on the recap.
+void UIEndOfRunPanel::EndRun() {
+    if (_Victory) PayBossBonus();
+    UIRunRewards::Instance()->Credit(_Victory);
     SaveLoad::Save(false);
+    SaveLoad::SaveBackup();
 }
 
 void UIEndOfRunPanel::ShowRun() {
@@ -139,7 +145,7 @@ void UIEndOfRunPanel::HideNewDepthPanel() { HideOffscreen(_NewDepthPanel); }
 
 void UIEndOfRunPanel::Continue() {
     HideOffscreen(*this);
-    UIRunRewards::Instance()->Open(_Victory);
+    UIRunRewards::Instance()->Open();
     ResourcesManager::UnloadAllEntitySprites();
 }
 

@@ -1,4 +1,5 @@
-// The recap of a finished run: how it ended, against whom, and with what. A victory's bonus is paid here.
+// The recap of a finished run: how it ended, against whom, and with what. Here the run ends in the profile: a victory's
+// bonus is paid and the whole run credited, once, and saved.
 #pragma once
 
 #include <vector>
@@ -13,7 +14,7 @@ class UIEntityEquipmentDisplayer;
 
 class UIEndOfRunPanel : public Singleton<UIEndOfRunPanel> {
 public:
-    // Fills the screen and saves the profile.
+    // Fills the screen; the first time, ends the run in the profile and saves it.
     void Refresh(const EndOfRunEvent* endOfRunEvent);
     void RefreshDeckList();
     void Continue();
@@ -33,6 +34,7 @@ private:
     void ShowIdols();
     void ShowEnemy(const EnemyStatBlock* enemy);
     void ShowNewDepth();
+    void EndRun();
 
     Wired<UIEntityEquipmentDisplayer> _EquipmentDisplayer;
     Wired<Text> _HeroName, _TitleText, _SubtitleText, _DeckName, _DeckList1, _RestartText, _NewDepthTitle;
@@ -41,6 +43,7 @@ private:
     Wired<Engine::Node> _EnemyLight, _NewDepthPanel, _VictoryLight, _NoEnemy;
     std::vector<Ref<Image>> _ShrineIcons;
     bool _Victory = false;
+    bool _HasEndedRun = false;
 };
 
 } // namespace Vesk

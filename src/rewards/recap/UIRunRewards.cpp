@@ -71,52 +71,90 @@ std::string PassiveNotice(const PlayerStatBlock& hero, int level) {
     return {};
 }
 
+// The cards of the hero's own that a level brings into deck building, in catalogue order.
+std::vector<CardData*> CardsUnlockedAt(PlayableCharacter hero, int level) {
+    std::vector<CardData*> cards;
+    for (const auto& [id, card] : ResourcesManager::Instance()->CardData) {
+        if (ToCharacter(card->CardOrigin) == hero && card->UnlockTier == level && card->IncludeInDeckbuilding)
+            cards.push_back(card);
+    }
+    return cards;
+}
+
+// Levels are worked out from a hero's total experience alone.
+SavedCharacter WithExperience(int total) {
+    SavedCharacter hero;
+    hero.TotalExperience = total;
+    return hero;
+}
+
 } // namespace
 
-void UIRunRewards::Open(bool victory) {
-    RunInventory& run = *RunInventory::Instance();
+void UIRunRewards::Credit(bool victory) {
+    if (std::exchange(_IsCredited, true)) return;
     SaveData& profile = SaveLoad::Data();
-    ShowCenterScreen(*this);
-    _Player = run.CurrentPlayer;
-    run.ResetPlayer();
+    _Player = RunInventory::Instance()->CurrentPlayer;
     UIShrinePanel::RerollIdols();
-
-    _CharacterSprite->Initialize(_Player->PlayerStats(), false);
-    _CharacterSprite->Node().AnchoredPosition.X = _Player->Character() == PlayableCharacter::Shahru ? ShahruOffset : 0;
 
     if (!profile.HasFinishedFirstRun) GiveFirstRunGifts();
     CountStreak(profile, victory);
     profile.ActivatedIdols.clear();
-    RefreshLevels(Saturate(run.Experience()));
+    CreditLevels();
+
+    profile.HasFinishedFirstRun = true;
+    profile.OngoingRun.reset();
+    QuestManager::Instance()->SaveQuests();
+}
+
+// A hero at the top level earns nothing more. Every level gained pays its aether and unlocks its cards.
+void UIRunRewards::CreditLevels() {
+    SavedCharacter& record = SaveLoad::Data().Character(_Player->Character());
+    const int oldLevel = record.CurrentLevel();
+    _ExperienceBefore = record.TotalExperience;
+    if (oldLevel < ProgressionSettings::Instance()->TopLevel())
+        record.TotalExperience =
+            SaturatingAdd(record.TotalExperience, Saturate(RunInventory::Instance()->Experience()));
+    _ExperienceAfter = record.TotalExperience;
+
+    for (int level = oldLevel + 1; level <= record.CurrentLevel(); ++level) {
+        SaveLoad::Data().Aether() += ProgressionSettings::Instance()->AetherGainPerLevelUp;
+        for (CardData* card : CardsUnlockedAt(_Player->Character(), level)) {
+            card->NewCard = true;
+            SaveLoad::Data().NewCardIdsList.push_back(card->CardID);
+        }
+    }
+}
+
+void UIRunRewards::Open() {
+    RunInventory& run = *RunInventory::Instance();
+    ShowCenterScreen(*this);
+    run.ResetPlayer();
+
+    _CharacterSprite->Initialize(_Player->PlayerStats(), false);
+    _CharacterSprite->Node().AnchoredPosition.X = _Player->Character() == PlayableCharacter::Shahru ? ShahruOffset : 0;
+    RefreshLevels();
 
     _RewardGold->SetNumber(run.Gold(), true);
     _RewardAether->SetNumber(run.Aether(), true);
     _RewardGems->SetNumber(run.Gems(), true);
     _RewardExperience->SetNumber(run.Experience(), true);
-
-    profile.HasFinishedFirstRun = true;
-    profile.OngoingRun.reset();
-    QuestManager::Instance()->SaveQuests();
-    SaveLoad::Save(false);
-    SaveLoad::SaveBackup();
 }
 
-void UIRunRewards::RefreshLevels(int expGained) {
-    SavedCharacter& record = SaveLoad::Data().Character(_Player->Character());
+void UIRunRewards::RefreshLevels() {
+    const SavedCharacter before = WithExperience(_ExperienceBefore);
+    const int oldLevel = before.CurrentLevel();
+    const int newLevel = WithExperience(_ExperienceAfter).CurrentLevel();
     const int topLevel = ProgressionSettings::Instance()->TopLevel();
-    const int oldLevel = record.CurrentLevel();
-    const auto start = static_cast<float>(record.CurrentExperience());
-    ShowHeroLevel();
+    ShowHeroLevel(oldLevel);
     if (oldLevel < topLevel) {
-        StartRoutine(RefreshExpGained(start, start + static_cast<float>(expGained),
-                                      static_cast<float>(record.NextLevelExperience())));
-        record.TotalExperience = SaturatingAdd(record.TotalExperience, expGained);
+        const auto start = static_cast<float>(before.CurrentExperience());
+        StartRoutine(RefreshExpGained(start, start + static_cast<float>(_ExperienceAfter - _ExperienceBefore),
+                                      static_cast<float>(before.NextLevelExperience())));
     } else {
         ShowBar(1, Translate("Characters/CharacterLevel", topLevel));
     }
 
     // After a new level the button waits for the fanfare.
-    const int newLevel = record.CurrentLevel();
     _ContinueButton->SetActive(newLevel == oldLevel);
     _NewLevelText->SetText(Translate("Characters/CharacterLevel", newLevel));
     for (int level = oldLevel + 1; level <= newLevel; ++level) LevelUp(level);
@@ -134,8 +172,7 @@ Routine UIRunRewards::RefreshExpGained(float startingExp, float endExp, float ma
     ShowLevelUp();
 }
 
-void UIRunRewards::ShowHeroLevel() {
-    const int level = SaveLoad::Data().Character(_Player->Character()).CurrentLevel();
+void UIRunRewards::ShowHeroLevel(int level) {
     _HeroText->SetText(_Player->GetName() + " · " + Translate("Characters/CharacterLevel", level));
 }
 
@@ -146,10 +183,7 @@ void UIRunRewards::ShowBar(float fill, std::string_view text) {
 
 // Each level replaces the notices of the one before.
 void UIRunRewards::LevelUp(int level) {
-    const int aether = ProgressionSettings::Instance()->AetherGainPerLevelUp;
-    SaveLoad::Data().Aether() += aether;
-    _AetherGains->SetText(fmt::format("+{}", aether));
-
+    _AetherGains->SetText(fmt::format("+{}", ProgressionSettings::Instance()->AetherGainPerLevelUp));
     ShowNotice(_EditingText, EditingNotice(level));
     ShowNotice(_NewPassiveText, PassiveNotice(*_Player->PlayerStats(), level));
     _NewTrinketSlotText->SetActive(Contains(TrinketSlotLevels, level));
@@ -159,11 +193,7 @@ void UIRunRewards::LevelUp(int level) {
 
 void UIRunRewards::RevealCards(int level) {
     size_t shown = 0;
-    for (const auto& [id, card] : ResourcesManager::Instance()->CardData) {
-        const bool isHeros = ToCharacter(card->CardOrigin) == _Player->Character();
-        if (!isHeros || card->UnlockTier != level || !card->IncludeInDeckbuilding) continue;
-        card->NewCard = true;
-        SaveLoad::Data().NewCardIdsList.push_back(id);
+    for (CardData* card : CardsUnlockedAt(_Player->Character(), level)) {
         if (shown < _UICards.size()) _UICards[shown++]->SetCurrentCard(Card::Create(card));
     }
     for (size_t i = 0; i < _UICards.size(); ++i) _UICards[i]->Node().Parent()->SetActive(i < shown);
@@ -172,7 +202,7 @@ void UIRunRewards::RevealCards(int level) {
 
 void UIRunRewards::ShowLevelUp() {
     if (_LevelUpAnimation->IsPlaying()) return;
-    ShowHeroLevel();
+    ShowHeroLevel(WithExperience(_ExperienceAfter).CurrentLevel());
     _LevelUpAnimation->Play();
     for (const auto& confetti : _Confettis) confetti->Play();
     AudioManager::Instance()->StopCurrentSoundtrack();

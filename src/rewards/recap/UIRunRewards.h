@@ -1,5 +1,6 @@
 // The last screen of a run. It turns the run into lasting progress: the hero's experience and levels, and what they
-// unlock.
+// unlock. The progress is credited as the recap opens and saved with it, so that a run ends once, whether or not the
+// player ever reaches this screen; the screen then only shows it.
 #pragma once
 
 #include <vector>
@@ -15,8 +16,11 @@ class UITextNumberChanger;
 
 class UIRunRewards : public Singleton<UIRunRewards> {
 public:
-    // Takes the hero out of the run, ends the run in the profile, and saves.
-    void Open(bool victory);
+    // Credits the finished run to the profile and ends the run there; the caller saves. Only the first call of a scene
+    // counts.
+    void Credit(bool victory);
+    // Takes the hero out of the run and shows what it was credited with.
+    void Open();
     void Continue();
 
     void BuildLayout() override;
@@ -25,9 +29,10 @@ private:
     Engine::Node& BuildHero();
     Engine::Node& BuildNotices();
 
-    void RefreshLevels(int expGained);
+    void CreditLevels();
+    void RefreshLevels();
     Routine RefreshExpGained(float startingExp, float endExp, float maxExp);
-    void ShowHeroLevel();
+    void ShowHeroLevel(int level);
     void ShowBar(float fill, std::string_view text);
     void LevelUp(int level);
     void RevealCards(int level);
@@ -43,6 +48,8 @@ private:
     Wired<UITextNumberChanger> _RewardGold, _RewardGems, _RewardExperience, _RewardAether;
 
     Shared<PlayerEntity> _Player;
+    bool _IsCredited = false;
+    int _ExperienceBefore = 0, _ExperienceAfter = 0; // the hero's totals
 };
 
 } // namespace Vesk
