@@ -42,6 +42,9 @@ public:
     // Enters the node.
     void MapTransition(Ref<MapNodeScript> currentNode);
     AbstractScriptableEvent* CurrentEvent() const { return _CurrentEvent; }
+    // A hero at 0 health is dead between fights too, and the run then ends as it does after a lost fight.
+    // Says whether the hero is dead; call it wherever health can drop outside a fight, and stop if it is.
+    bool EndRunIfHeroIsDead();
 
     Ref<UICardsDisplayer> CardDisplayer; // the run's card browser; the scene sets it
     AreaType CurrentArea = AreaType::MushroomForest;

@@ -17,6 +17,8 @@
 #include "rewards/events/NonCombatEventCanvas.h"
 #include "rewards/outcome/OutcomeManager.h"
 #include "rewards/recap/UIEndOfRunPanel.h"
+#include "rules/combatants/Arena.h"
+#include "rules/combatants/PlayerEntity.h"
 #include "run/GameplayCoordinator.h"
 #include "run/NavManager.h"
 #include "run/mapscreen/MapFightPreviewManager.h"
@@ -132,6 +134,8 @@ Routine GameplayCoordinator::Transition(AbstractScriptableEvent* nextEvent, int 
 
     switch (nextEvent->GetEventType()) {
         case ScreenType::Map:
+            // The map is the run's checkpoint, and no run may be saved, nor resumed, with a dead hero.
+            if (EndRunIfHeroIsDead()) break;
             co_await ReturnToMap(previous != nullptr,
                                  {combatSeed, combatMonsterSeed, combatWeatherSeed, combatCreationSeed}, forceArea);
             break;
@@ -236,6 +240,16 @@ void GameplayCoordinator::RewardStart(CombatEvent* previousEvent) {
     ShowOnly({OutcomeManager::Instance(), NavManager::Instance()});
     NavManager::Instance()->AllowMapPreview(OutcomeManager::Instance()->Node());
     OutcomeManager::Instance()->StartOutcomeScreen(_CurrentEvent, previousEvent);
+}
+
+bool GameplayCoordinator::EndRunIfHeroIsDead() {
+    const auto& hero = RunInventory::Instance()->CurrentPlayer;
+    if (!hero || !hero->IsDead()) return false;
+    // In a fight the hero's own death leads to the defeat; a second way there would end the run twice.
+    const bool isEnding =
+        Arena::IsShowing() || (_CurrentEvent && _CurrentEvent->GetEventType() == ScreenType::EndOfRun);
+    if (!isEnding) CombatManager::Instance()->TransitionToDefeat();
+    return true;
 }
 
 void GameplayCoordinator::EndOfRunStart() {

@@ -2,7 +2,6 @@
 // pop-up takes over, and goes on only when that screen calls NCEChoiceContinue.
 #include <algorithm>
 
-#include "combat/CombatManager.h"
 #include "core/ExtensionMethods.h"
 #include "core/ResourcesManager.h"
 #include "core/profile/SaveData.h"
@@ -96,9 +95,10 @@ void NCEManager::NCEChoiceContinue() {
 Routine NCEManager::ChoiceHandler(int choiceIndex) {
     const NCE_NodeChoice* choice = _NCECurrentChoiceList[choiceIndex];
     if (choice->OpensBrowser()) co_await LetPlayerPickCard(choice);
-    if (!PayFor(*choice)) {
+    PayFor(*choice);
+    // A price in health, or an item given up that held the hero's health up, can kill.
+    if (GameplayCoordinator::Instance()->EndRunIfHeroIsDead()) {
         _NCECurrentChoiceList.clear();
-        CombatManager::Instance()->TransitionToDefeat();
         co_return;
     }
     co_await GiveAwards(choice);
@@ -116,7 +116,7 @@ Routine NCEManager::LetPlayerPickCard(const NCE_NodeChoice* choice) {
     Browser().Deactivate();
 }
 
-bool NCEManager::PayFor(const NCE_NodeChoice& choice) {
+void NCEManager::PayFor(const NCE_NodeChoice& choice) {
     RunInventory& run = *RunInventory::Instance();
     if (choice.ChoiceIcon == NCEChoiceIcon::LuckyCharm) Supplies::Add(MarketItem::Reroller, 1);
     if (choice.ConditionSpecial == HasATrinketToLose) run.Unequip(_CurrentTargetItem);
@@ -130,11 +130,10 @@ bool NCEManager::PayFor(const NCE_NodeChoice& choice) {
             PlayerEntity& hero = *run.CurrentPlayer;
             const int loss = std::min(NCE_NodeChoice::HealthPrice, hero.CurrentHealth);
             hero.ModifyHealthDirectly(-loss, HitResult::SelfDamage, false, false);
-            return !hero.IsDead();
+            break;
         }
         default: break;
     }
-    return true;
 }
 
 Routine NCEManager::GiveAwards(const NCE_NodeChoice* choice) {

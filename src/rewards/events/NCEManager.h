@@ -69,8 +69,7 @@ private:
     // ---- Carrying out a choice (ChoiceResolution.cpp)
     Routine ChoiceHandler(int choiceIndex);
     Routine LetPlayerPickCard(const NCE_NodeChoice* choice);
-    // False if the price was the hero's life.
-    bool PayFor(const NCE_NodeChoice& choice);
+    void PayFor(const NCE_NodeChoice& choice);
     Routine GiveAwards(const NCE_NodeChoice* choice);
     void ApplyAfterEffects(const NCE_NodeChoice& choice);
     const NCE_NodeOutcome& RollOutcome(const NCE_NodeChoice& choice);

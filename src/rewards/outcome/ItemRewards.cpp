@@ -16,6 +16,7 @@
 #include "rules/combatants/PlayerEntity.h"
 #include "rules/items/InventoryConstants.h"
 #include "rules/items/InventoryHelper.h"
+#include "run/GameplayCoordinator.h"
 #include "ui/combat/combatants/UIHealthBar.h"
 #include "ui/combat/items/UIItemDescriptionPanel.h"
 
@@ -152,6 +153,8 @@ void OutcomeManager::EquipNewItem() {
 void OutcomeManager::MultiSwapContinue(bool keepItem) {
     if (keepItem && _TargetSlot >= 0) EquipNewItem();
     _NewItemReward = nullptr;
+    // The item given up may have held the hero's health up.
+    if (GameplayCoordinator::Instance()->EndRunIfHeroIsDead()) return;
 
     const bool wasDirect = std::exchange(_hasDirectItemToAward, false);
     if (wasDirect) {

@@ -62,6 +62,8 @@ void OutcomeManager::ShowRecapPage(bool refreshCurrency) {
     showsAnything |= ShowMarketRow();
     showsAnything |= ShowHealthAndManaRows();
     ShowMapRow();
+    // A reward can take more maximum health than the hero has left.
+    if (GameplayCoordinator::Instance()->EndRunIfHeroIsDead()) return;
 
     if (refreshCurrency) RefreshCurrencyRewards();
     page.CurrencyGroup->SetActive(_AnyActiveCurrencies);
