@@ -28,11 +28,14 @@ constexpr float LoadPollSeconds = 0.25f;
 constexpr float HeroChosenSeconds = 1;
 constexpr float RunCurtainDelay = 0.25f;
 
+// The time left is counted down in floats, so a fade that is no whole number of steps in them takes one step
+// more: 0.15 s takes four. Past the last step the opacity overshoots, which shows as the end it was heading for.
 Routine MoveCurtain(float from, float to, float duration) {
-    constexpr float roundingSlack = 0.001f;
-    const int steps = CeilToInt(duration / CurtainStepSeconds - roundingSlack);
-    for (int step = 1; step <= steps; ++step) {
-        FadeoutScreen::Instance()->SetOpacity(Lerp(from, to, float(step) * CurtainStepSeconds / duration));
+    const float change = (to - from) * (CurtainStepSeconds / duration);
+    float opacity = from;
+    for (float left = duration; left > 0; left -= CurtainStepSeconds) {
+        opacity += change;
+        FadeoutScreen::Instance()->SetOpacity(Clamp01(opacity));
         co_await Wait(CurtainStepSeconds);
     }
     FadeoutScreen::Instance()->SetOpacity(to);

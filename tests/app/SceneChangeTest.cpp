@@ -29,15 +29,26 @@ TEST_F(SceneChangeTest, TheTitleStaysCoveredForItsDelayAndTheHoldThenTheCurtainL
     EXPECT_NEAR(Time::Now() - lifting, 0.75f, 0.06f);
 }
 
-TEST_F(SceneChangeTest, AFadeInOfHalfASecondHoldsThenTakesTenSteps) {
+// The time left is counted down in floats: 0.15 s is not three whole steps in them, and takes four.
+TEST_F(SceneChangeTest, AFadeTakesAStepWhileAnyOfItsTimeIsLeft) {
     StartInTown();
-    const float started = Time::Now();
-    const RoutineHandle fade =
-        SceneCoordinator::Instance()->StartRoutine(SceneCoordinator::Instance()->FadeIn(0.5f, true, false));
-    EXPECT_EQ(Curtain(), 1);
-    ASSERT_TRUE(RunUntil([&] { return !fade.IsRunning(); }));
-    EXPECT_NEAR(Time::Now() - started, 0.5f + 10 * 0.05f, 0.03f);
-    EXPECT_EQ(Curtain(), 0);
+    const auto& coordinator = SceneCoordinator::Instance();
+    constexpr float step = 0.05f, hold = 0.5f;
+    const struct {
+        float Seconds;
+        int Steps;
+    } fades[] = {{0.15f, 4}, {0.5f, 10}, {0.66f, 14}, {0.75f, 15}};
+    for (const auto& [seconds, steps] : fades) {
+        for (const bool in : {false, true}) {
+            const float started = Time::Now();
+            const RoutineHandle fade = coordinator->StartRoutine(in ? coordinator->FadeIn(seconds, true, false)
+                                                                    : coordinator->FadeOut(seconds, true, false));
+            if (in) EXPECT_EQ(Curtain(), 1);
+            ASSERT_TRUE(RunUntil([&] { return !fade.IsRunning(); }));
+            EXPECT_NEAR(Time::Now() - started, (in ? hold : 0) + float(steps) * step, 0.02f) << seconds << in;
+            EXPECT_EQ(Curtain(), in ? 0 : 1) << seconds << in;
+        }
+    }
 }
 
 TEST_F(SceneChangeTest, TheLogKeepsEveryMessageAndFiveLinesOfATrace) {
