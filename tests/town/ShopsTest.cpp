@@ -164,3 +164,16 @@ TEST_F(ShrineTest, TenTapsAtTheTopLiftTheCap) {
     EXPECT_FALSE(IsShowing("UIUpgradePanel"));
     Look("shrine-full");
 }
+
+TEST_F(ShrineTest, AnUncappedShrineRaisesEveryNicheEvenBeyondItsTopLevel) {
+    Profile().ShrineUpgrades = 4;
+    Profile().UncappedShrine = true;
+    StartInTown();
+    ProgressionSettings::Instance()->ShrineUpgradeMaxValueUncapped = 5;
+    OpenFromPortal();
+    for (int niche = 0; niche < IdolCount; ++niche) {
+        EXPECT_TRUE(IsShowing(fmt::format("ShrineSlot{}", niche))) << niche;
+        EXPECT_EQ(IsShowing(fmt::format("ShrineSlot{}/Locked", niche)), niche >= 4) << niche;
+    }
+    Look("shrine-uncapped");
+}

@@ -45,8 +45,10 @@ void UIShrinePanel::Open() {
 
 void UIShrinePanel::RefreshSlots() { _SlotsUpgrade->RefreshShrine(); }
 
+// Lifting the cap raises every niche, also those that no level of the shrine reaches: they stay locked.
 void UIShrinePanel::RefreshIcons() {
-    const int niches = ProgressionSettings::Instance()->GetMaxShrineLevel();
+    const int capped = std::min(ProgressionSettings::Instance()->ShrineUpgradeMaxValue, int(_Icons.size()));
+    const int niches = SaveLoad::Data().UncappedShrine ? int(_Icons.size()) : capped;
     const float width = std::min(UIShrineSlotIcon::Size.X, _IdolLayout->Size().X / niches - Spacing::Tight);
     for (int i = 0; i < int(_Icons.size()); ++i) {
         _Icons[i]->SetActive(i < niches);
