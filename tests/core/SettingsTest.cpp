@@ -1,5 +1,6 @@
 #include "core/settings/AdventureSettings.h"
 #include "core/settings/AttributeSettings.h"
+#include "core/settings/CardbackSettings.h"
 #include "core/settings/ProgressionSettings.h"
 #include "core/settings/UISettings.h"
 #include "core/settings/WorldMapSettings.h"
@@ -101,4 +102,28 @@ TEST_F(SettingsTest, ShrineCardsWearTheFrameOfTheirIdol) {
 
 TEST_F(SettingsTest, ColourTagsCarryNoAlpha) {
     EXPECT_EQ(UISettings::ApplyAnyColor("7", Color::Hex(0xe9c46a, 0.5f), true), "<b><color=#E9C46A>7</color></b>");
+}
+
+TEST_F(SettingsTest, ACardBackIsUnlockedAsItsConditionSays) {
+    using enum AreaType;
+    const auto unlocked = [](int condition) {
+        return CardbackData{.ID = 40, .UnlockCondition = CardBackUnlockCondition(condition)}.Unlocked();
+    };
+    const auto unlockedNumbers = [&] {
+        std::vector<int> numbers;
+        for (int condition = -1; condition <= 10; ++condition) {
+            if (unlocked(condition)) numbers.push_back(condition);
+        }
+        return numbers;
+    };
+    EXPECT_EQ(unlockedNumbers(), (std::vector{0, 5}));
+
+    Profile().DefeatedAreas = MonsterPrairie | CrystalValley;
+    Profile().MaxShrineVictory = 2;
+    EXPECT_EQ(unlockedNumbers(), (std::vector{0, 2, 5, 7}));
+
+    Profile().DefeatedAreas = MushroomForest | FetidMarsh | BatteredRamparts | TheVortex;
+    Profile().MaxShrineVictory = 3;
+    Profile().PurchasedCardbacks = {40};
+    EXPECT_EQ(unlockedNumbers(), (std::vector{0, 1, 3, 4, 5, 6, 8, 9}));
 }

@@ -1,4 +1,5 @@
 #include "DepartureTest.h"
+#include "core/settings/CardbackSettings.h"
 #include "engine/host/Application.h"
 #include "engine/ui/Text.h"
 #include "rules/cards/Card.h"
@@ -145,6 +146,19 @@ TEST_F(DeckEditorTest, ACardBackIsEarnedOrBoughtOnce) {
     EXPECT_FALSE(IsShowing("NextPage"));
     Tap("KeepChoice");
     EXPECT_EQ(Profile().PurchasedCardbacks, std::vector{Deck().CardbackID});
+}
+
+TEST_F(DeckEditorTest, AFreeCardBackIsWornWithoutEarningIt) {
+    for (CardbackData& cardback : CardbackSettings::Instance()->CardbackData) {
+        if (cardback.ID == 1) cardback.UnlockCondition = CardBackUnlockCondition::Free;
+    }
+    EditAtLevel(2);
+    Open("Cardback");
+    EXPECT_FALSE(IsShowing("Cardback1/Lock") || IsShowing("Cardback1/Buy"));
+    Tap("Cardback1/Picture");
+    Screenshot("cardback-free");
+    Tap("KeepChoice");
+    EXPECT_EQ(Deck().CardbackID, 1);
 }
 
 } // namespace

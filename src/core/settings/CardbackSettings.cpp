@@ -26,7 +26,8 @@ AreaType AreaToDefeat(CardBackUnlockCondition condition) {
 bool CardbackData::Unlocked() const {
     const SaveData& profile = SaveLoad::Data();
     switch (UnlockCondition) {
-        case CardBackUnlockCondition::Default: return true;
+        case CardBackUnlockCondition::Default:
+        case CardBackUnlockCondition::Free: return true;
         case CardBackUnlockCondition::Purchased: return Contains(profile.PurchasedCardbacks, ID);
         case CardBackUnlockCondition::ShrineVictory: return profile.MaxShrineVictory >= IdolsForShrineVictory;
         default: return HasAnyFlag(profile.DefeatedAreas, AreaToDefeat(UnlockCondition));

@@ -11,8 +11,9 @@
 
 namespace Vesk {
 
-NAMED_ENUM(CardBackUnlockCondition, Default = 0, Area1A = 1, Area2A = 2, Area3A = 3, Purchased = 4, Area1B = 6,
-           Area2B = 7, Area4A = 8, ShrineVictory = 9);
+// Free, like Default, asks for nothing. Any number without a member here never unlocks.
+NAMED_ENUM(CardBackUnlockCondition, Default = 0, Area1A = 1, Area2A = 2, Area3A = 3, Purchased = 4, Free = 5,
+           Area1B = 6, Area2B = 7, Area4A = 8, ShrineVictory = 9);
 
 struct CardbackData {
     bool Unlocked() const;
