@@ -90,6 +90,9 @@ TEST(ProfileFormat, AnOldFileGivesOnlyTheMembersThatMatchByNameAndType) {
     EXPECT_FALSE(profile.OngoingRun || profile.PortalMapData || profile.CurrentMarketOptions);
     EXPECT_TRUE(profile.Character(PlayableCharacter::Raodan).Unlocked);
     EXPECT_THAT(profile.Character(PlayableCharacter::Zuzerir).CardSets, IsEmpty());
+    ASSERT_EQ(profile.SavedCharacters.size(), 11u) << "the file has 8 heroes";
+    EXPECT_EQ(profile.SavedCharacters[10].CharacterColorArrays.size(), 5u);
+    EXPECT_FALSE(profile.SavedCharacters[10].Unlocked);
 
     const SavedCharacter& mirley = profile.Character(PlayableCharacter::Mirley);
     EXPECT_EQ(mirley.CardSets.at(0).DeckName, "Glacé à l'épée");
@@ -111,6 +114,24 @@ TEST(ProfileFormat, EveryFieldSurvivesBothForms) {
         EXPECT_EQ(ProfileFormat::ToJson(copy), json);
         EXPECT_EQ(copy.Gold(), BeyondDoubles);
         EXPECT_TRUE(copy.CurrentMarketOptions.has_value()) << "empty is not absent";
+    }
+}
+
+TEST(ProfileFormat, HeroRecordsBeyondTheLastHeroSurviveTheRepairAndBothForms) {
+    std::string heroes;
+    for (int hero = 0; hero < 12; ++hero) heroes += fmt::format(R"({{"TotalExperience": {}}}, )", hero);
+    SaveData profile = ProfileFormat::FromJson(
+        R"({"SavedCharacters": [)" + heroes + R"({"TotalExperience": 12, "CharacterColorArrays": [{}, {}, {}, {}]}]})");
+    profile.VerifyInitialization();
+    ASSERT_EQ(profile.SavedCharacters.size(), 13u);
+    EXPECT_EQ(profile.SavedCharacters[12].CharacterColorArrays.size(), 5u) << "repaired like any other";
+
+    for (SaveData copy : {ProfileFormat::Decode(ProfileFormat::Encode(profile)),
+                          ProfileFormat::FromJson(ProfileFormat::ToJson(profile))}) {
+        copy.VerifyInitialization();
+        ASSERT_EQ(copy.SavedCharacters.size(), 13u);
+        EXPECT_EQ(copy.SavedCharacters[11].TotalExperience, 11);
+        EXPECT_EQ(copy.SavedCharacters[12].TotalExperience, 12);
     }
 }
 

@@ -16,8 +16,10 @@ void RepairSkins(SavedCharacter& hero) {
 
 SaveData::SaveData() : UseMobileUI(Utils::IsMobile()) {}
 
-// Arrays of a fixed size and lists need no repair: reading leaves what a file lacks at its fresh value.
+// Arrays of a fixed size and lists need no repair: reading leaves what a file lacks at its fresh value. The hero
+// list is read as long as the file has it, so a short one gets fresh heroes, and records beyond the last hero stay.
 void SaveData::VerifyInitialization() {
+    if (SavedCharacters.size() < HeroSlots) SavedCharacters.resize(HeroSlots);
     Character(FirstHero).Unlocked = true;
     for (SavedCharacter& hero : SavedCharacters) RepairSkins(hero);
     if (Utils::IsMobile()) {

@@ -21,6 +21,7 @@ struct SaveData {
     static constexpr PlayableCharacter FirstHero = PlayableCharacter::Raodan;
     static constexpr float DefaultVolume = 6;
     static constexpr float MaxVolume = 10;
+    static constexpr size_t HeroSlots = CountOf<PlayableCharacter>;
 
     SaveData();
 
@@ -40,7 +41,8 @@ struct SaveData {
     std::vector<int> UnlockedCardIdsList;
     std::vector<int> NewCardIdsList;          // unlocked, but not yet looked at
     std::vector<int> NewCardIdsToDismissList; // looked at in the browser that is open now
-    std::array<SavedCharacter, CountOf<PlayableCharacter>> SavedCharacters;
+    // A slot for each hero, by number; a file may hold more, and keeps them.
+    Platform::Array<SavedCharacter> SavedCharacters = Platform::Array<SavedCharacter>(HeroSlots);
     std::vector<TutorialType> CompletedTutorials;
     std::vector<Quest> CurrentQuests;
     std::vector<int> SeenMonsterCards;
