@@ -74,6 +74,28 @@ TEST_F(Scenery, AMonsterShowsItsWounds) {
     }
 }
 
+TEST_F(Scenery, IceTintsAFigureButASilhouetteKeepsOnlyItsBaseBlack) {
+    for (const WeatherType weather : {WeatherType::None, WeatherType::BlindingClouds}) {
+        SCOPED_TRACE(NameOf(weather));
+        StartFight({.Monsters = {"sprite = 'monsters/slime', detail = 'combat/disc'"}, .Weather = weather});
+        const bool isBlind = weather == WeatherType::BlindingClouds;
+        const Color ice = UISettings::Instance()->FrozenColorTint;
+        UIEntity& view = *Monster(0)->UIEntity;
+        const auto sprite = view.SpriteController();
+        const Image& detail = *sprite->Node().Find("Colorable")->Get<Image>();
+        ASSERT_TRUE(detail.Sprite);
+        EXPECT_EQ(sprite->Base().Color, isBlind ? Color::Black() : Color::White());
+        EXPECT_EQ(detail.Color, isBlind ? Color::Black() : Color::White());
+
+        view.SetFreezingStatus(true);
+        EXPECT_EQ(sprite->Base().Color, isBlind ? Color::Black() : ice);
+        EXPECT_EQ(detail.Color, isBlind ? Color::White() : ice);
+        view.SetFreezingStatus(false);
+        EXPECT_EQ(sprite->Base().Color, isBlind ? Color::Black() : Color::White());
+        EXPECT_EQ(detail.Color, Color::White());
+    }
+}
+
 TEST_F(Scenery, EquipmentSlotsShowItemsEmptinessAndLocks) {
     StartFight({});
     LoadContent(

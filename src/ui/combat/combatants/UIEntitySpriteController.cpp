@@ -293,12 +293,18 @@ void UIEntitySpriteController::ResetColors(const PlayerStatBlock* stats, int ski
     SetColors(colors[0], colors[1], colors[2]);
 }
 
-void UIEntitySpriteController::SetFrozen(bool frozen) {
-    SetTint(frozen ? UISettings::Instance()->FrozenColorTint : Color::White());
-}
+void UIEntitySpriteController::SetFrozen(bool frozen) { SetLook(frozen, UISettings::Instance()->FrozenColorTint); }
 
-void UIEntitySpriteController::SetBerserk(bool berserk) {
-    SetTint(berserk ? UISettings::Instance()->BerserkColorTint : Color::White());
+void UIEntitySpriteController::SetBerserk(bool berserk) { SetLook(berserk, UISettings::Instance()->BerserkColorTint); }
+
+// A silhouette takes no tint, and ending a look gives every colour layer its own colour back: only the base stays
+// black.
+void UIEntitySpriteController::SetLook(bool isOn, Color tint) {
+    const bool isTinted = isOn && !_SilhouettesOnly;
+    _Base->Color = isTinted ? tint : _SilhouettesOnly ? Color::Black() : Color::White();
+    for (std::size_t i = 0; i < _ColorLayers.size(); ++i) {
+        _ColorLayers[i]->Color = isTinted ? _Colors[i] * tint : _Colors[i];
+    }
 }
 
 void UIEntitySpriteController::SetTint(Color tint) {

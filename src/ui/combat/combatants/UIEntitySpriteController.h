@@ -79,6 +79,7 @@ private:
     void WearHeroColors();
     void PutBaseOnTop(bool onTop);
     void SetTint(Color tint);
+    void SetLook(bool isOn, Color tint);
     void FitLayers();
     void Breathe();
 
