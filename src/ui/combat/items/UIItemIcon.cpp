@@ -1,6 +1,9 @@
 #include "ui/combat/items/UIItemIcon.h"
 
+#include <optional>
+
 #include "core/Utils.h"
+#include "rewards/MetaInventory.h"
 #include "rewards/RunInventory.h"
 #include "ui/combat/items/UIItemDescriptionPanel.h"
 #include "ui/toolkit/Theme.h"
@@ -9,6 +12,22 @@ namespace Vesk {
 namespace {
 
 constexpr float PreviewSecondsOnPhone = 2.5f;
+constexpr int TrinketSlotsEveryHeroHas = 2;
+
+// The slot that the icon at that place of the row stands for, or none.
+std::optional<ItemPtr> SlotAt(ItemType type, int slot) {
+    const RunInventory& run = *RunInventory::Instance();
+    if (type == ItemType::Trinket) {
+        const bool isOpen =
+            slot >= 0 && slot < RunInventory::TrinketSlots &&
+            (slot < TrinketSlotsEveryHeroHas || slot < MetaInventory::Instance()->GetCurrentTrinketMax());
+        if (!isOpen) return std::nullopt;
+        return run.Trinkets[slot];
+    }
+    const std::vector<ItemSlot> slots = RunInventory::SlotsFor(type);
+    if (slot < 0 || slot >= std::ssize(slots)) return std::nullopt;
+    return run.Equipments[slots[slot]];
+}
 
 } // namespace
 
@@ -25,9 +44,9 @@ void UIItemIcon::BuildLayout() {
 
 void UIItemIcon::Initialize(ItemType type, int slot) {
     ForgetPreview();
-    const std::vector<ItemPtr> carried = RunInventory::Instance()->Carried(type);
-    SetActive(slot < std::ssize(carried));
-    _Item = IsActive() ? carried[slot] : nullptr;
+    const std::optional<ItemPtr> carried = SlotAt(type, slot);
+    SetActive(carried.has_value());
+    _Item = carried.value_or(nullptr);
     _ItemIcon->Sprite = _Item ? _Item->GetItemData()->Icon : Sprite();
 }
 

@@ -1,4 +1,6 @@
 #include "core/ResourcesManager.h"
+#include "core/content/ContentLibrary.h"
+#include "core/settings/ProgressionSettings.h"
 #include "rewards/RunInventory.h"
 #include "support/FightTest.h"
 #include "ui/combat/items/UIActiveTrinket.h"
@@ -108,6 +110,32 @@ TEST_F(ItemWidgetsTest, ABoxShowsACarriedItemWhileItsIconIsHovered) {
     EXPECT_EQ(box->Item()->ItemId(), Pebble);
     Hover(box);
     EXPECT_EQ(box->Item()->ItemId(), Flask);
+}
+
+TEST_F(ItemWidgetsTest, TheCarriedIconsStandForTheSlotsThatTheHeroHas) {
+    LoadContent(
+        "equipment = [{ id = 19001, name = 'ring', title = 'Ring', type = 'Accessory', icon = 'icons/cog-gold' }]");
+    const int thirdLevel = ProgressionSettings::Instance()->CharacterExpRequirements.at(2);
+    Profile().Character(PlayableCharacter::Raodan).TotalExperience = thirdLevel; // three trinket slots
+    Inventory().EquipTrinket(TrinketOf(Pebble), 2);
+    Inventory().EquipEquipment(MakeShared<Equipment>(&Content().Get<EquipmentItemData>("ring")), ItemSlot::Accessory2);
+    // What each icon of the row shows: "off", "empty" or its picture.
+    const auto row = [](const UIItemDescriptionPanel& box) {
+        std::vector<std::string> shown;
+        for (const auto& icon : box.Node().Find("Equipped")->Children()) {
+            if (!icon->Get<UIItemIcon>()) continue;
+            const Sprite picture = icon->GetAllInChildren<Image>().back()->Sprite;
+            shown.push_back(!icon->IsActive() ? "off" : picture ? picture.Path() : "empty");
+        }
+        return shown;
+    };
+    using testing::ElementsAre;
+
+    const auto trinkets = Offer({Flask}).front();
+    EXPECT_THAT(row(*trinkets), ElementsAre("empty", "empty", "icons/play-button-gold", "off", "off"));
+
+    trinkets->Refresh(MakeShared<Equipment>(&Content().Get<EquipmentItemData>("ring")), true, true);
+    EXPECT_THAT(row(*trinkets), ElementsAre("empty", "icons/cog-gold", "off", "off", "off"));
 }
 
 TEST_F(ItemWidgetsTest, OnAPhoneTapsShowTheKeywordsAndForAWhileACarriedItem) {
