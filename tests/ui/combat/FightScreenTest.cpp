@@ -1,5 +1,6 @@
 #include "app/tutorials/TutorialManager.h"
 #include "core/settings/AppliedEffectSettings.h"
+#include "engine/scene/Screen.h"
 #include "engine/text/Unicode.h"
 #include "engine/ui/Image.h"
 #include "rules/battlefield/BattlefieldPositions.h"
@@ -204,7 +205,6 @@ TEST_F(FightScreen, HoveringExplainsAMonsterWithoutHidingIt) {
     Play(1);
     const Node& view = Monster(1)->UIEntity->Node();
     const std::tuple<const Node*, Ref<UIKeywordDescriptionPanel>, const char*> cases[] = {
-        {view.Find("Base"), Combat().EntityKeywords, "Oozeling"},
         {view.Find("Intent0"), Combat().AppliedEffectKeywords, "Shock"},
         {view.Find("Frost"), Combat().AppliedEffectKeywords, "Frost"},
         {&view.Find("Statuses")->Child(0), Combat().AppliedEffectKeywords, "Weak"},
@@ -217,6 +217,37 @@ TEST_F(FightScreen, HoveringExplainsAMonsterWithoutHidingIt) {
         EXPECT_TRUE(Unicode::ContainsIgnoringCase(ShownText(panel->Node()), word)) << word;
         EXPECT_FALSE(panel->TextLayout().WorldBounds().Overlaps(view.WorldBounds())) << word;
     }
+}
+
+TEST_F(FightScreen, ACombatantsTooltipStandsOverItAndInsideTheScreen) {
+    StartFight({.Hand = {Lance}, .Monsters = {Capling, "title = 'Oozeling', " + Slime}});
+    const auto panel = Combat().EntityKeywords;
+    const Rect screen = Screen::VisibleRect();
+    constexpr float Lift = 50;
+    constexpr float Margin = 15;
+    const auto read = [&](const EntityPtr& combatant) {
+        Hover(Vec2{0, 500});
+        Hover(combatant->UIEntity->Node().Find("Base")->WorldPoint({0.5f, 0.3f}));
+        Step(2);
+        EXPECT_FALSE(panel->IsHidden);
+        EXPECT_EQ(panel->CurrentEntity, combatant);
+        return panel->TextLayout().WorldBounds();
+    };
+
+    const Vec2 feet = Monster(1)->UIEntity->Node().Position();
+    Rect column = read(Monster(1));
+    EXPECT_THAT(ShownText(panel->Node()), HasSubstr("Oozeling"));
+    EXPECT_NEAR(column.Center().X, feet.X, 0.5f);
+    EXPECT_NEAR(column.Center().Y, feet.Y + Lift, 0.5f);
+
+    // Moved to the right edge, the view keeps its tooltip a margin from it.
+    UIEntity& edge = *Monster(1)->UIEntity;
+    edge.TargetSlidePosition.X += screen.Max.X - feet.X - 40;
+    edge.TeleportToTargetSlide();
+    column = read(Monster(1));
+    EXPECT_NEAR(column.Max.X, screen.Max.X - Margin, 0.5f);
+    EXPECT_NEAR(column.Center().Y, feet.Y + Lift, 0.5f);
+    Screenshot("fight-tooltip-at-the-edge");
 }
 
 TEST_F(FightScreen, AMonstersTooltipWaitsToBeAskedForAndKeepsUp) {
@@ -301,7 +332,7 @@ TEST_F(FightScreen, NumbersTakeTurnsAndBarsTrail) {
     StartFight({.Hand = {Guard}});
     UIEntity& view = *Hero()->UIEntity;
     RunFor(2);
-    view.TakeDamage(-7, HitResult::Whiteflame, false);
+    view.TakeDamage(-7, HitResult::Hit, false);
     view.TakeDamage(-250, HitResult::Critical, false);
     Hero()->CurrentHealth = 25;
     RunFor(0.2f);
@@ -317,6 +348,21 @@ TEST_F(FightScreen, NumbersTakeTurnsAndBarsTrail) {
     RunFor(1.3f);
     EXPECT_FLOAT_EQ(fill("SubFill"), 0.5f);
     EXPECT_EQ(TextOn(Hero(), "Numbers"), "");
+}
+
+TEST_F(FightScreen, AHitThatShowsNoNumberStillTakesItsTurn) {
+    StartFight({.Hand = {Guard}});
+    UIEntity& view = *Hero()->UIEntity;
+    for (const HitResult result : {HitResult::Whiteflame, HitResult::Status, HitResult::Effect, HitResult::Heal}) {
+        SCOPED_TRACE(int(result));
+        RunFor(2);
+        view.TakeDamage(-7, result, false);
+        view.TakeDamage(-9, HitResult::Hit, false);
+        RunFor(0.2f);
+        EXPECT_EQ(TextOn(Hero(), "Numbers"), "");
+        RunFor(0.2f);
+        EXPECT_EQ(TextOn(Hero(), "Numbers"), "9");
+    }
 }
 
 TEST_F(FightScreen, AReusedViewKeepsItsSizes) {

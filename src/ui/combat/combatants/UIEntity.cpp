@@ -21,6 +21,7 @@ namespace {
 
 constexpr float GlidePerFrame = 0.05f;
 constexpr float WideIceScale = 1.75f;
+constexpr float KeywordsLift = 50;
 
 bool IsBlinded() { return Arena::HasWeather(WeatherType::BlindingClouds); }
 
@@ -240,10 +241,11 @@ void UIEntity::OnEntityTapped() {
     ShowKeywords();
 }
 
+// The combatant's own tooltip stands over it; the panel keeps itself inside the screen.
 void UIEntity::ShowKeywords() {
     const auto& panel = CombatManager::Instance()->EntityKeywords;
     panel->Refresh(Entity);
-    PlaceTooltip(*panel);
+    if (!panel->IsHidden) panel->Node().SetPosition(Node().Position() + Vec2{0, KeywordsLift});
 }
 
 // An open tooltip must not go on explaining last turn's intents and statuses.

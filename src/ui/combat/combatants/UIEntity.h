@@ -131,6 +131,7 @@ private:
 
     Ref<UIDamageNumber> FreeNumber() const;
     void QueueNumber(int amount, DamageNumberType type);
+    void QueueBlank();
     void QueueWords(int amount, bool isGood, const std::string& words);
     void Preview(int value, int count, DamageNumberType type, const CardEffect* effect, const std::string& words = {});
     void StartWaitingNumber();

@@ -61,6 +61,14 @@ void UIEntity::QueueNumber(int amount, DamageNumberType type) {
     _WaitingNumbers.push_back(number);
 }
 
+// A change that shows nothing still takes its turn, so that the numbers after it keep their pace.
+void UIEntity::QueueBlank() {
+    const auto number = FreeNumber();
+    if (!number) return;
+    number->Reset();
+    _WaitingNumbers.push_back(number);
+}
+
 void UIEntity::QueueWords(int amount, bool isGood, const std::string& words) {
     const auto number = FreeNumber();
     if (!number) return;
@@ -89,11 +97,10 @@ void UIEntity::TakeDamage(int amount, HitResult result, bool playAnimation) {
     switch (result) {
         case HitResult::Hit:
         case HitResult::SelfDamage:
-        case HitResult::Reflect:
-        case HitResult::Whiteflame: return QueueNumber(amount, DamageNumberType::Hit);
+        case HitResult::Reflect: return QueueNumber(amount, DamageNumberType::Hit);
         case HitResult::Critical: return QueueNumber(amount, DamageNumberType::Crit);
         case HitResult::Evade: return QueueNumber(amount, DamageNumberType::Evade);
-        default: return;
+        default: return QueueBlank();
     }
 }
 
