@@ -8,6 +8,7 @@
 #include "ui/combat/cards/UICardDiscarder.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/combat/cards/UITargetingArrow.h"
+#include "ui/combat/combatants/UIAppliedEffectIcon.h"
 #include "ui/combat/combatants/UIEntitySpriteController.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 
@@ -89,6 +90,18 @@ TEST_F(FightScreen, StatusIconsStayAboveTheHandUnderThreeBars) {
     ASSERT_EQ(TextOn(Monster(0), "Statuses"), "2");
     const Rect icons = Monster(0)->UIEntity->Node().Find("Statuses")->WorldBounds();
     EXPECT_GT(icons.Center().Y, Find("CardDragger").WorldBounds().Max.Y);
+}
+
+TEST(StatusIcon, CountsWithoutASignAndFlashesAgainAsTheCountMovesAwayFromZero) {
+    const struct {
+        int Shown, Stacks;
+        bool Flashes;
+    } cases[] = {{2, 3, true}, {3, 2, false}, {2, 2, false}, {0, 3, false}, {-2, -3, true}, {-3, -2, false}};
+    for (const auto& [shown, stacks, flashes] : cases) {
+        EXPECT_EQ(UIAppliedEffectIcon::FlashesAgain(shown, stacks), flashes) << shown << " to " << stacks;
+    }
+    EXPECT_EQ(UIAppliedEffectIcon::StackText(-4), "4");
+    EXPECT_EQ(UIAppliedEffectIcon::StackText(12), "12");
 }
 
 TEST_F(FightScreen, ASecondRowOfStatusIconsStaysAboveTheHand) {

@@ -51,8 +51,8 @@ void UIAppliedEffectIcon::DeActivate() {
 void UIAppliedEffectIcon::SetValue(const AppliedEffect& effect) {
     const int stacks = effect.Duration();
     const bool showsStacks = effect.IsActive() && effect.ShowDuration();
-    if (showsStacks && _CurrentValue > 0 && stacks > _CurrentValue) _FadeIn->Restart();
-    _Text->SetText(showsStacks ? std::to_string(stacks) : "");
+    if (showsStacks && FlashesAgain(_CurrentValue, stacks)) _FadeIn->Restart();
+    _Text->SetText(showsStacks ? StackText(stacks) : "");
     _Text->Color = StackColor(effect);
     _FrontCircle->SetActive(effect.BaseDuration() > 0);
     _FrontCircle->Color = stacks > 0 ? Colors::Good : Colors::Bad;
@@ -60,6 +60,12 @@ void UIAppliedEffectIcon::SetValue(const AppliedEffect& effect) {
     _CurrentEffect = effect.EffectType();
     _CurrentValue = stacks;
 }
+
+bool UIAppliedEffectIcon::FlashesAgain(int shown, int stacks) {
+    return (shown > 0 && stacks > shown) || (shown < 0 && stacks < shown);
+}
+
+std::string UIAppliedEffectIcon::StackText(int stacks) { return std::to_string(std::abs(int64_t(stacks))); }
 
 void UIAppliedEffectIcon::OnPointerEnter(Vec2 position) {
     if (!_UIEntity->Entity) return;

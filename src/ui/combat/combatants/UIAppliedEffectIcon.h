@@ -1,6 +1,8 @@
 // One icon of a combatant's status row: the status's picture, its stacks, and a ring when part of it is permanent.
 #pragma once
 
+#include <string>
+
 #include "core/Prelude.h"
 #include "core/enums/StatusEnums.h"
 #include "ui/toolkit/touch/TouchElement.h"
@@ -19,6 +21,11 @@ public:
     void Activate(int index);
     void DeActivate();
     void SetValue(const AppliedEffect& effect);
+
+    // A count that moves away from zero, either way, pops the icon in again.
+    static bool FlashesAgain(int shown, int stacks);
+    // A count reads as a size, without a sign.
+    static std::string StackText(int stacks);
 
     void OnPointerEnter(Vec2 position) override;
     void OnPointerExit(Vec2 position) override;
