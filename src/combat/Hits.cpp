@@ -178,7 +178,8 @@ Routine DealDamage(EffectLine& line) {
 Routine ApplyOnHitEffects(const CardEffect* effect, EntityPtr target, EntityPtr attacker, int damageDealt) {
     if (target == attacker) co_return;
 
-    const bool isAttack = effect->Mode == EffectMode::Damage;
+    // A plain dose of Poison is no blow; Poison that tops up or lasts a turn lands like one.
+    const bool isAttack = !IsAnyOf(effect->Mode, EffectMode::ApplyEffect, EffectMode::ApplyEffectFixed);
     if (isAttack) {
         if (attacker) co_await Retaliate(target, attacker);
         ReleaseWhiteflame(target);

@@ -20,7 +20,7 @@ struct Riders {
 
     EntityPtr Attacker;
     CardType Type;
-    bool IsAttack; // a dose of Poison is none, and gets only what is not tied to damage
+    bool IsAttack; // a plain dose of Poison is none, and gets only what is not tied to damage
     int Damage;
 
 private:

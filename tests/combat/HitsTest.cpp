@@ -78,10 +78,24 @@ TEST_F(Hits, TheTargetStrikesBack) {
         {Hit("Skill", 1), {.First = thorny}, {"hp 45 Frost 2 Shock 3 Arcane 4", "hp 49"}},
         {Hit("Skill", 1), {.First = "Whiteflame 2"}, {"hp 47", "hp 49 Whiteflame 1"}},
         {Hit("Skill", 1), {.First = "PoisonedBlood 2"}, {"Poison 2", "hp 49"}},
-        // However it is applied, Poison is no hit.
-        {"mode = 'ApplyEffectThisTurn', status = 'Poison', value = 3, target = 'Melee'",
-         {"FrostRune 1 GainShieldWhenDealingDamage 1", thorny},
-         {.First = "Poison 3"}},
+    };
+    Check(cases);
+}
+
+// A plain dose of Poison is no hit, but Poison that is topped up or lasts a turn strikes like one.
+TEST_F(Hits, PoisonIsAHitUnlessItIsAPlainDose) {
+    const std::string poisoner = "FrostRune 1 Envenom 1 GainShieldWhenDealingDamage 1";
+    const std::string thorny = "FrostBarrier 1 ShockBarrier 1 ArcaneBarrier 1 Reflect 5";
+    const auto dose = [](const char* mode) {
+        return fmt::format("mode = '{}', status = 'Poison', value = 3, target = 'Melee'", mode);
+    };
+    const std::string struck = "hp 45 shield 1 Frost 2 Shock 3 Arcane 4";
+    const PlayCase cases[] = {
+        {dose("ApplyEffect"), {poisoner, thorny + " Whiteflame 2"}, {.First = "Poison 3"}},
+        {dose("ApplyEffectFixed"), {poisoner, thorny + " Whiteflame 2"}, {.First = "Poison 3"}},
+        {dose("ApplyEffectTo"), {poisoner, thorny}, {struck, "Poison 4 Frost 1"}},
+        {dose("ApplyEffectThisTurn"), {poisoner, thorny}, {struck, "Poison 4 Frost 1"}},
+        {dose("ApplyEffectTo"), {.First = "Whiteflame 2"}, {"hp 47", "Poison 3 Whiteflame 1"}},
     };
     Check(cases);
 }
