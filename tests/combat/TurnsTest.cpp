@@ -7,6 +7,7 @@
 #include "rewards/RunInventory.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "support/RulesTest.h"
+#include "ui/combat/cards/CardDragger.h"
 
 namespace Vesk {
 namespace {
@@ -132,6 +133,31 @@ TEST_F(Turns, CardsSummonAndForceCombatants) {
         EXPECT_EQ(Lineup(), afterPlay);
         EndTurn();
         EXPECT_EQ(Lineup(), afterRound);
+    }
+}
+
+// The monster breaks the hero's shield, which draws a card in the monster's turn; only a retained one is kept.
+TEST_F(Turns, EveryTurnEndDiscardsTheHeroesHand) {
+    for (const bool retained : {false, true}) {
+        SCOPED_TRACE(retained ? "retained" : "plain");
+        const std::string flags = retained ? "['DrawOnNoShield', 'Retained']" : "'DrawOnNoShield'";
+        StartFight({.Hand = {"effects = []"},
+                    .DrawPile = {"flags = " + flags + ", effects = []", "effects = []"},
+                    .Monsters = {"moves = [{ mode = 'Damage', value = 8 }]"}});
+        Set(Hero(), "shield 5");
+        PressKey(KeyCode::Space);
+        ASSERT_TRUE(RunUntil([&] { return Combat().MonsterTurn() && std::ranges::count(Hero()->Hand, CardAt(1)); }));
+
+        Settle();
+        EXPECT_EQ(Lineup(), "Hero 47, Monster 50");
+        if (retained) {
+            EXPECT_THAT(Hero()->Hand, ElementsAre(CardAt(1), CardAt(2)));
+            EXPECT_THAT(Hero()->DiscardPile, ElementsAre(CardAt(0)));
+        } else {
+            EXPECT_THAT(Hero()->Hand, ElementsAre(CardAt(2)));
+            EXPECT_THAT(Hero()->DiscardPile, ElementsAre(CardAt(0), CardAt(1)));
+        }
+        EXPECT_EQ(CardDragger::Instance()->LiveCards().size(), Hero()->Hand.size());
     }
 }
 

@@ -130,6 +130,23 @@ TEST_F(ContentCheck, EveryStatThatCreatesAHerosCardFindsIt) {
     }
 }
 
+// The hero's hand is discarded at the end of every turn, the monsters' too: a card that reaches it in their turn, by a
+// block, a wound, a kill, a reshuffle, a broken shield or an evasion, is of use only if it stays.
+TEST_F(ContentCheck, EveryCardThatComesOutOfTurnIsRetained) {
+    using namespace CardIds;
+    std::vector<const CardData*> cards;
+    for (const int id : {BloodBurst, Cannon, Counterattack, Energy, Treasure})
+        cards.push_back(Catalogue().FindCard(id));
+    for (const int id : ShufflePotions) cards.push_back(Catalogue().FindCard(id));
+    for (const CardData* card : Content().All<CardData>()) {
+        if (card->Has(CardModifiers::DrawOnNoShield) || card->Has(CardModifiers::DrawOnEvade)) cards.push_back(card);
+    }
+    for (const CardData* card : cards) {
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->Has(CardModifiers::Retained)) << card->Origin;
+    }
+}
+
 TEST_F(ContentCheck, NoAstralCardOffersAnother) {
     for (const int id : {1815, 1816, 1817, 1818, 1819, 1820, 1822, 1823, 1824}) {
         const CardData* card = Catalogue().FindCard(id);

@@ -249,7 +249,8 @@ Routine Entity::EndTurn() {
     Combat().CurrentTurnEntity = nullptr;
     co_await Wait(PauseBeforeTurnEnd);
     co_await ResetTurnForCards();
-    if (IsHero()) Arena::HandView().DiscardHand(false, false);
+    // Whoever's turn it was: a card that the hero drew out of turn does not wait for the hero's next one.
+    Arena::HandView().DiscardHand(false, false);
     if (IsBerserk()) {
         DieOfBerserk(*this);
         co_return;
