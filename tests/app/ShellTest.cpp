@@ -12,6 +12,7 @@
 #include "core/settings/Soundtrack.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/host/Application.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/ParticleSystem.h"
 #include "platform/device/DeviceServices.h"
@@ -275,6 +276,36 @@ TEST_F(ShellTest, ATutorialsBoxMakesWayForWhatItPointsAt) {
     RunFor(1);
     Screenshot("tutorial-mirrored");
     EXPECT_FALSE(Find("TutorialBox").WorldBounds().Overlaps(target->WorldBounds()));
+}
+
+TEST_F(ShellTest, ATutorialsBoxKeepsToTheSideThatItsStepNamesEvenWithNothingToPointAt) {
+    StartInTown();
+    for (const std::string& problem : Content().LoadText(R"([[tutorial]]
+TutorialType = "DepthPanel"
+TutorialStringTargets = [
+  { LocalizationTerm = "Tutorial/Town_1", PanelPosition = "MiddleLeft" },
+  { LocalizationTerm = "Tutorial/Town_1", PanelPosition = "TopCenter" },
+  { LocalizationTerm = "Tutorial/Town_1" },
+  { LocalizationTerm = "Tutorial/Town_1", ArrowTarget = "Nowhere", PanelPosition = "MiddleLeft" },
+])"))
+        ADD_FAILURE() << problem;
+    std::erase(Profile().CompletedTutorials, TutorialType::DepthPanel);
+    TutorialManager::Instance()->StartTutorial(TutorialType::DepthPanel);
+    ASSERT_TRUE(TutorialManager::Instance()->IsActive());
+    const Rect screen = Screen::VisibleRect();
+    const auto box = [] { return Find("TutorialBox").WorldBounds(); };
+    const std::pair<const char*, std::function<float()>> steps[] = {
+        {"left", [&] { return box().Min.X - screen.Min.X; }},
+        {"stays left", [&] { return box().Min.X - screen.Min.X; }},
+        {"right", [&] { return screen.Max.X - box().Max.X; }},
+        {"left, its target missing", [&] { return box().Min.X - screen.Min.X; }},
+    };
+    for (const auto& [step, margin] : steps) {
+        RunFor(1);
+        EXPECT_NEAR(margin(), 100, 0.5f) << step;
+        EXPECT_NEAR(box().Center().Y, screen.Center().Y, 0.5f) << step;
+        TutorialManager::Instance()->StepTutorial();
+    }
 }
 
 TEST_F(ShellTest, ReturningFromARunPointsToTheGuildUntilItsAdventureIsTaken) {

@@ -14,7 +14,7 @@ NAMED_ENUM(NumpadPosition, BottomLeft = 1, BottomCenter = 2, BottomRight = 3, Mi
 struct TutorialStringTarget {
     std::string LocalizationTerm;
     NumpadPosition PanelPosition = NumpadPosition::MiddleRight;
-    // The name of the node to point at. If none of that name shows, the box is centred and has no arrow.
+    // The name of the node to point at. If none of that name shows, there is no arrow.
     std::string ArrowTarget;
     // The arrow runs from this point of the box to that point of the target.
     NumpadPosition ArrowStartingPosition = NumpadPosition::MiddleLeft;

@@ -83,9 +83,8 @@ void TutorialManager::Show(const TutorialStringTarget& step, const std::string& 
     _Progress->SetText(Format("{0} / {1}", _CurrentIndex, _CurrentTutorialData->TutorialStringTargets.size()));
     _Target = FindShown(step.ArrowTarget);
     _TutoPanel->SetActive(false); // so that it pops in again
-    if (!_Target) {
-        Self(_TutoPanel).Anchor(Center);
-    } else if (step.PanelPosition == NumpadPosition::MiddleLeft) {
+    // The box keeps to a side, so that what the step speaks of stays in sight, pointed at or not.
+    if (step.PanelPosition == NumpadPosition::MiddleLeft) {
         Self(_TutoPanel).Anchor(Left, PanelMargin);
     } else if (step.PanelPosition == NumpadPosition::MiddleRight) {
         Self(_TutoPanel).Anchor(Right, -PanelMargin);
@@ -103,8 +102,8 @@ void TutorialManager::LateUpdate() {
     if (_TutoSetActiveGO->IsActive()) PointAtTarget();
 }
 
+// Without a target nothing is shaded: the step speaks of the screen as a whole, and the box stands aside from it.
 void TutorialManager::PointAtTarget() {
-    _Dimmer->SetActive(!_Target);
     _Highlight->SetActive(_Target != nullptr);
     if (!_Target) return _UITargetingArrow->HideArrow();
 

@@ -44,7 +44,6 @@ private:
     Wired<Engine::Node> _TutoSetActiveGO;
     Wired<Engine::Node> _TutoPanel;
     Wired<UITargetingArrow> _UITargetingArrow;
-    Wired<Engine::Node> _Dimmer;
     Wired<Engine::Node> _Highlight;
     Wired<Text> _TutorialText;
     Wired<Text> _Progress;

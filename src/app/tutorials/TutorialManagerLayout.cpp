@@ -30,7 +30,6 @@ Widget<Node> Spotlight(Parent parent) {
 void TutorialManager::BuildLayout() {
     auto display = Blocker(*this, "Tutorial").Inactive();
     _TutoSetActiveGO = display;
-    _Dimmer = Make<Image>(display, Shade()).Fill();
     _Highlight = Spotlight(display);
     _UITargetingArrow = Make<UITargetingArrow>(display);
 
