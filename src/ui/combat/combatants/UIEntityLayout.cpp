@@ -100,9 +100,8 @@ void UIEntity::BuildModel() {
         // Whoever drops a card here wants to see it land.
         if (!Utils::IsMobile() && !NativeTouchReader::Instance()->HasJustLetGo()) ShowKeywords();
     });
-    _NTButton->OnHoverExitEvent.Add([this] {
-        if (!Utils::IsMobile()) HideKeywords(); // a finger leaves as soon as it has tapped
-    });
+    // A lifted finger stays on what it tapped, and leaves it only with the next tap, which goes on to its own target.
+    _NTButton->OnHoverExitEvent.Add([this] { HideKeywords(); });
 }
 
 void UIEntity::BuildBars() {

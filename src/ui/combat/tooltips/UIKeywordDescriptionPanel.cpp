@@ -1,7 +1,6 @@
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 
 #include "combat/CombatManager.h"
-#include "core/Utils.h"
 #include "core/settings/AppliedEffectSettings.h"
 #include "engine/ui/Text.h"
 #include "rules/cards/Card.h"
@@ -51,7 +50,6 @@ void UIKeywordDescriptionPanel::Hide() {
     Node().Drawn = false;
     CurrentEntity = nullptr;
     IsHidden = true;
-    _TapCatcher->SetActive(false);
 }
 
 void UIKeywordDescriptionPanel::Reset(bool fade) {
@@ -204,7 +202,6 @@ void UIKeywordDescriptionPanel::ShowPage() {
         box.Root->SetActive(next < _Passages.size());
         if (box.Root->IsActive()) ShowDescription(box, _Passages[next++]);
     }
-    _TapCatcher->SetActive(CurrentEntity && Utils::IsMobile());
     _NamePlate->SetActive(CurrentEntity != nullptr);
     _NextPageArrow->SetActive(CurrentEntity && next < _Passages.size());
 }

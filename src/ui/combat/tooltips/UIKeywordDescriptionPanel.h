@@ -90,7 +90,6 @@ private:
     Wired<Engine::Node> _NamePlate;
     Wired<Text> _NameText;
     Wired<Engine::Node> _NextPageArrow;
-    Wired<Engine::Node> _TapCatcher; // on a phone, a tap anywhere pages through a combatant's keywords and closes them
     std::vector<TextBox> _TextBoxes;
     Ref<UIDraggableCard> _PreviewCard;
 

@@ -15,7 +15,6 @@ constexpr float TallestColumn = 800;
 constexpr float BaseScaleComputer = 1;
 constexpr float BaseScaleMobile = 1.25f;
 constexpr float ScreenMargin = 15;
-constexpr float TapCatcherDepth = 500; // over the fight, under its dialogs
 constexpr float IconSize = 38;
 constexpr float TagWidth = 70;
 constexpr float PreviewScale = 0.8f; // of the zoomed card
@@ -42,8 +41,6 @@ void UIKeywordDescriptionPanel::BuildLayout() {
     Picture(_NextPageArrow, Icon("play-button", "gold")).Size(28).Anchor(Right, -Spacing::Normal);
     // Passive, because the combatant under it must stay hovered for the panel to stay open.
     _NextPageArrow->Add<NativeTouchButton>([this] { NextPage(); }).IsPassiveInput = true;
-    _TapCatcher =
-        Make<NativeTouchButton>(*this, [this] { NextPage(); }).Size(Screen::ReferenceSize * 4).Z(TapCatcherDepth);
 
     if (_IsSingleton)
         _PreviewCard = Make<UIDraggableCard>(*this, DraggableCardMode::NoTouchyCard).Named("Preview").Inactive();

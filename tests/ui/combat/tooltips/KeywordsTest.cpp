@@ -10,6 +10,7 @@ namespace Vesk {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::Not;
 
 std::string Names(const std::vector<EffectDescriptionElement>& entries) {
@@ -128,14 +129,30 @@ TEST_F(KeywordsTest, PagingTheHerosTooltipSkipsNothing) {
     }
 }
 
-TEST_F(KeywordsTest, OnAPhoneACombatantsTooltipStaysUntilTheNextTap) {
+TEST_F(KeywordsTest, OnAPhoneACombatantsTooltipStaysUntilTheNextTapWhichGoesOnToWhatItTouches) {
     ActAsPhone();
-    StartFight({.Monsters = {"moves = [{ mode = 'Damage', value = 3 }]"}});
-    Click(*Monster(0)->UIEntity->Node().Find("Figure"));
+    StartFight({.Hand = {"mode = 'Damage', value = 5"},
+                .Monsters = {"health = 20, moves = [{ mode = 'Damage', value = 3 }]"}});
+    for (const Status status :
+         {Status::Mighty, Status::Tough, Status::Adept, Status::Weak, Status::Plated, Status::Wits, Status::Frail})
+        Monster(0)->ApplyEffect(status, 2, Monster(0));
+    const UIKeywordDescriptionPanel& panel = *Combat().EntityKeywords;
+    const Node& figure = *Monster(0)->UIEntity->Node().Find("Figure");
+
+    Click(figure);
     RunFor(1);
-    EXPECT_THAT(ShownText(Combat().EntityKeywords->Node()), HasSubstr("ATTACK"));
-    Click(Vec2{800, 300});
-    EXPECT_TRUE(Combat().EntityKeywords->IsHidden);
+    Screenshot("keywords-phone");
+    const std::string firstPage = ShownText(panel.Node());
+    EXPECT_THAT(firstPage, HasSubstr("ATTACK"));
+    Click(figure);
+    RunFor(1);
+    const std::string secondPage = ShownText(panel.Node());
+    EXPECT_THAT(secondPage, AllOf(Not(HasSubstr("ATTACK")), Not(IsEmpty())))
+        << "Another tap on the monster turns the page";
+
+    Play(0);
+    EXPECT_TRUE(panel.IsHidden);
+    EXPECT_LT(Monster(0)->CurrentHealth, 20) << "The tap that closed the tooltip took up the card";
 }
 
 } // namespace
