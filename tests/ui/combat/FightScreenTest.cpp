@@ -200,6 +200,32 @@ TEST_F(FightScreen, AFingerAimsAndPicks) {
     EXPECT_THAT(Hero()->DiscardPile, testing::UnorderedElementsAre(CardAt(0), CardAt(1), CardAt(4)));
 }
 
+TEST_F(FightScreen, AStepThatNeedsNoPicksStillSaysWhatItDoes) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"mode = 'Upgrade', value = 1", "Choose 1 to upgrade for this fight"},
+        {"mode = 'CopyCard', value = 2", "Choose 2 to copy"},
+        {"mode = 'StasisCard', value = 3", "Choose 3 to put into Stasis"},
+        {"mode = 'ReduceSpellCost', value = 1", "Choose Spells to make cheaper"},
+        {"mode = 'DiscardAll'", ""},
+        {"mode = 'DiscardRandom', value = 1", ""},
+    };
+    for (const auto& [card, prompt] : cases) {
+        SCOPED_TRACE(card);
+        StartFight({.Hand = {card, Lance}});
+        Aim(CardAt(0), {});
+        Release();
+        std::string said;
+        for (int frame = 0; frame < 60 && said.empty(); ++frame, Step()) {
+            if (IsShowing("Prompt")) said = ShownText(Find("Prompt"));
+        }
+        if (!said.empty()) Screenshot("fight-prompt-unasked");
+        EXPECT_EQ(said, prompt);
+        EXPECT_FALSE(Combat().CardDiscarder->IsActive()) << "Nothing was asked";
+        Settle();
+        EXPECT_FALSE(IsShowing("Prompt"));
+    }
+}
+
 TEST_F(FightScreen, TheRightButtonTakesBackAnAimedCard) {
     StartFight({.Hand = {Lance}, .Monsters = {Capling, Slime}});
     Aim(CardAt(0), Monster(1));

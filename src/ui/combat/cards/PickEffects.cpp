@@ -40,10 +40,14 @@ Routine UICardDiscarder::ApplyWithoutAsking(Cards candidates, int count) {
         co_await DiscardAtRandom(candidates, count);
     } else {
         SetConditionFulfilled(isExactCount);
-        if (IsAnyOf(_EffectMode, Discard, DiscardRandom, DiscardAll, PutOnTop)) co_await SendWholeHandAway();
-        if (!IsTransforming(_EffectMode)) co_return;
-        for (const CardPtr& card : candidates) co_await Transform(card);
+        ClearPrompt(); // the whole hand goes, and shows it
+        if (IsAnyOf(_EffectMode, Discard, DiscardRandom, DiscardAll, PutOnTop)) {
+            co_await SendWholeHandAway();
+        } else if (IsTransforming(_EffectMode)) {
+            for (const CardPtr& card : candidates) co_await Transform(card);
+        }
     }
+    ClearPrompt();
 }
 
 Routine UICardDiscarder::ApplyToPicks() {

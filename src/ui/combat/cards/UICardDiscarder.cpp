@@ -49,8 +49,9 @@ Routine UICardDiscarder::Activate(const CardEffect* effect, CardPtr castingCard,
     const int count = CountToPick(forceCount);
     const Cards candidates = DarkenAllButCandidates();
     const bool asks = count < int(candidates.size()) && _EffectMode != EffectMode::DiscardRandom;
+    // Said also when nothing is asked, while the step does its work; chance and the whole hand need no words.
+    if (!IsAnyOf(_EffectMode, EffectMode::DiscardRandom, EffectMode::DiscardAll)) ShowPrompt(count);
     if (asks) {
-        ShowPrompt(count);
         co_await ShowDiscardFrames(count);
     } else {
         co_await ApplyWithoutAsking(candidates, count);
@@ -69,8 +70,20 @@ int UICardDiscarder::CountToPick(int forceCount) const {
 
 void UICardDiscarder::ShowPrompt(int count) {
     const auto mode = _EffectMode == EffectMode::TransformCardKeepFlags ? EffectMode::TransformCard : _EffectMode;
-    _Text->SetText(Translate(fmt::format("UI/Combat_UI_Discarder_{}", NameOf(mode)), count));
-    _Hint->SetTerm("UI/Combat_UI_Discarder_PickHint");
+    ShowPrompt(Translate(fmt::format("UI/Combat_UI_Discarder_{}", NameOf(mode)), count),
+               "UI/Combat_UI_Discarder_PickHint");
+}
+
+// The hint speaks of the frames, and shows only with them.
+void UICardDiscarder::ShowPrompt(const std::string& text, std::string_view hintTerm) {
+    _Text->SetText(text);
+    _Hint->SetTerm(hintTerm);
+    _PromptStage->SetActive(true);
+}
+
+void UICardDiscarder::ClearPrompt() {
+    _Text->SetText("");
+    _PromptStage->SetActive(false);
 }
 
 bool UICardDiscarder::MayBePicked(const Card& card) const {
@@ -140,8 +153,7 @@ void UICardDiscarder::RemoveCard(UIDraggableCard& view) {
 Routine UICardDiscarder::ActivateChoice(Views cardsToShow, EffectMode mode) {
     _HasDiscardedNonTemporaryCards = false;
     _EffectMode = mode;
-    _Text->SetTerm("UI/Combat_UI_Discarder_Choose");
-    _Hint->SetTerm("UI/Combat_UI_Discarder_ChooseHint");
+    ShowPrompt(Translate("UI/Combat_UI_Discarder_Choose"), "UI/Combat_UI_Discarder_ChooseHint");
     for (const CardPtr& card : CombatManager::Instance()->Player->Hand) {
         if (card->UICard) card->UICard->DarkenCard();
     }
@@ -197,7 +209,7 @@ void UICardDiscarder::DeActivate() {
     _CardsToDiscard = 0;
     _IsActive = false;
     _Background->SetActive(false);
-    _Text->SetText("");
+    ClearPrompt();
     ShowFrames(0);
     UnDarkenHand();
 }

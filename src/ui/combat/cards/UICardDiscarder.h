@@ -47,6 +47,8 @@ private:
 
     int CountToPick(int forceCount) const;
     void ShowPrompt(int count);
+    void ShowPrompt(const std::string& text, std::string_view hintTerm);
+    void ClearPrompt();
     bool MayBePicked(const Card& card) const;
     bool IsImproving() const;
     Cards DarkenAllButCandidates() const;
@@ -72,6 +74,7 @@ private:
     void ReportStasisCards() const;
 
     Wired<Engine::Node> _Background;
+    Wired<Engine::Node> _PromptStage;
     Wired<Text> _Text;
     Wired<Text> _Hint;
     Wired<Engine::Node> _FrameRow;
