@@ -67,7 +67,12 @@ TEST_F(MarketTest, EachPurchaseRaisesThePriceOfTheRest) {
     const auto buy = [](const char* slot) { Find(slot).Get<UIMarketSlotIcon>()->BuyItem(); };
 
     Tap("MarketSlot0/Buy");
-    EXPECT_THAT(TextOf("MarketSlot0"), HasSubstr("Purchased"));
+    // The bought slot keeps a greyed button that names the purchase in place of a price, and answers to nothing.
+    EXPECT_TRUE(IsShowing("MarketSlot0/Buy"));
+    EXPECT_FALSE(Find("MarketSlot0/Buy").Get<NativeTouchButton>()->Interactable);
+    EXPECT_THAT(TextOf("MarketSlot0"), AllOf(HasSubstr("Purchased"), Not(HasSubstr("300"))));
+    Tap("MarketSlot0/Buy");
+    EXPECT_EQ(Profile().Gold(), 350);
     EXPECT_THAT(TextOf("MarketSlot1"), AllOf(HasSubstr("Odd Cog"), HasSubstr("300")));
     RunFor(1.5f);
     Look("market");

@@ -53,7 +53,8 @@ void UIMarketSlotIcon::BuildLayout() {
     _ItemDescriptionText = Paragraph(_Goods).Size(240, 112).Anchor(Top, 0, -262);
     _ItemDescriptionText->Style.Size = 23;
     _BuyButton = PriceButton(_Goods, "Buy", _ItemCostText, [this] { BuyItem(); }).Anchor(Bottom, 0, 20);
-    _PurchasedText = Label(_Goods, "UI Town/Market_Purchased").Width(240).Anchor(Bottom, 0, 36).Tint(Colors::Good);
+    // A bought slot keeps its button, greyed, and says so where the price stood.
+    _PurchasedText = Label(_BuyButton, "UI Town/Market_Purchased").Fill({.Left = 12, .Right = 12}).Tint(Colors::Good);
     _Sparks = StarBurst(display);
 
     _LockedPanel = Box(*this, "Locked").Fill();
@@ -78,9 +79,10 @@ void UIMarketSlotIcon::Refresh() {
     _ItemNameText->SetTerm(term + "_Name");
     _ItemImage->Sprite = trinket ? trinket->Icon : UISettings::Instance()->MarketItemsSprites[item];
     _ItemDescriptionText->SetText(Translate(term + "_Description", trinket ? trinket->ItemName() : ""));
-    _PurchasedText->SetActive(SaveLoad::Data().HasBought(item));
-    _BuyButton->SetActive(!SaveLoad::Data().HasBought(item));
-    _BuyButton->Interactable = CanAfford(CurrentPrice());
+    const bool isBought = SaveLoad::Data().HasBought(item);
+    _PurchasedText->SetActive(isBought);
+    _ItemCostText->Node().Parent()->SetActive(!isBought);
+    _BuyButton->Interactable = !isBought && CanAfford(CurrentPrice());
     ShowPrice(*_ItemCostText, CurrentPrice());
 }
 
