@@ -1,7 +1,9 @@
 #include "TownFixture.h"
 #include "engine/ui/ParticleSystem.h"
+#include "rules/cards/Card.h"
 #include "town/packs/PackDraw.h"
 #include "town/packs/UIPackOpeningPanel.h"
+#include "ui/combat/cards/UIDraggableCard.h"
 
 #include <deque>
 
@@ -39,7 +41,30 @@ private:
     std::deque<CardData> _Cards;
 };
 
-using PackPanelTest = TownFixture;
+class PackPanelTest : public TownFixture {
+protected:
+    // What the three places show from left to right: a card's id, "back" or "-" for nothing.
+    static std::vector<std::string> Places() {
+        std::vector<std::string> places;
+        for (const auto& view : Find("PackPanel").GetAllInChildren<UIDraggableCard>(Engine::Search::IncludeInactive)) {
+            const Engine::Node& place = *view->Node().Parent();
+            if (IsShowing(view->Node())) {
+                places.push_back(std::to_string(view->CurrentCard()->Data()->CardID));
+            } else {
+                places.push_back(IsShowing(*place.Find("PackCardBack")) ? "back" : "-");
+            }
+        }
+        return places;
+    }
+
+    // The ids of the last `count` cards unlocked, the first of them last.
+    static std::vector<std::string> LastUnlocked(int count) {
+        const auto& ids = Profile().NewCardIdsList;
+        std::vector<std::string> last;
+        for (auto id = ids.rbegin(); id != ids.rbegin() + count; ++id) last.push_back(std::to_string(*id));
+        return last;
+    }
+};
 
 } // namespace
 
@@ -75,7 +100,7 @@ TEST_F(PackPanelTest, SellsPacksUntilNothingIsLeft) {
     Tap("Close"); // refused while the cards turn
     RunFor(2.5f);
     Look("packs-open");
-    EXPECT_TRUE(IsShowing("PackCard"));
+    EXPECT_EQ(Places(), LastUnlocked(3)); // the first card unlocked turns over last, on the right
     EXPECT_FALSE(glow.IsPlaying());
     UIPackOpeningPanel::Instance()->OpenPack();
     EXPECT_EQ(Reloaded().Aether(), 0);
@@ -83,7 +108,12 @@ TEST_F(PackPanelTest, SellsPacksUntilNothingIsLeft) {
 
     Profile().Aether() = 2000;
     UIPackOpeningPanel::Instance()->OpenPack();
-    RunFor(2.5f);
+    RunFor(0.8f);
+    EXPECT_EQ(Places(), (std::vector<std::string>{"-", "back", "back"}));
+    RunFor(1.7f);
+    std::vector<std::string> shown = LastUnlocked(2);
+    shown.insert(shown.begin(), "-");
+    EXPECT_EQ(Places(), shown);
     Screenshot("packs-last");
     EXPECT_FALSE(IsShowing("PackCardBack"));
     EXPECT_FALSE(IsShowing("UI Town/Packs_Open"));

@@ -92,31 +92,42 @@ void UIPackOpeningPanel::OpenPack() {
     }
 
     Refresh();
+    // Only the places that will turn a card over show a back.
     for (std::size_t i = 0; i < _Places.size(); ++i) {
         _Places[i].View->SetActive(false);
-        _Places[i].Back->SetActive(i < _OpenedCards.size());
+        _Places[i].Back->SetActive(OpenedCardAt(i) != nullptr);
     }
     _Animation->Play();
     _Animation->Sample({}, 0);
 }
 
+// The places fill from the last: the first card unlocked lies in the last place, the third in the first.
+CardData* UIPackOpeningPanel::OpenedCardAt(std::size_t place) const {
+    const std::size_t order = _Places.size() - 1 - place;
+    return order < _OpenedCards.size() ? _OpenedCards[order] : nullptr;
+}
+
 void UIPackOpeningPanel::FlipCard(std::size_t index) {
-    if (index >= _OpenedCards.size()) return;
+    CardData* card = OpenedCardAt(index);
+    if (!card) return;
     const Place& place = _Places[index];
     place.Back->SetActive(false);
     place.View->SetActive(true);
-    place.View->SetCurrentCard(MakeShared<Card>(_OpenedCards[index]));
+    place.View->SetCurrentCard(MakeShared<Card>(card));
     place.View->ShowBack();
     PlayUISound(AudioClip("effects/card-flip"));
 }
 
 void UIPackOpeningPanel::ShowCard(std::size_t index) {
-    if (index < _OpenedCards.size()) _Places[index].View->ShowFront();
+    if (OpenedCardAt(index)) _Places[index].View->ShowFront();
 }
 
+// Each burst takes the colour of the card it lands behind.
 void UIPackOpeningPanel::PlayConfettis() {
-    for (std::size_t i = 0; i < _OpenedCards.size(); ++i) {
-        _Places[i].Confetti->Color = ConfettiColor(_OpenedCards[i]->Rarity);
+    for (std::size_t i = 0; i < _Places.size(); ++i) {
+        const CardData* card = OpenedCardAt(i);
+        if (!card) continue;
+        _Places[i].Confetti->Color = ConfettiColor(card->Rarity);
         _Places[i].Confetti->Restart();
     }
     PlayUISound(AudioSettings::Instance()->PackOpeningSound_2, FanfareVolume);

@@ -32,7 +32,7 @@ protected:
     void Start() override;
 
 private:
-    // Where one card of a pack lands. They are in the order in which they turn.
+    // Where one card of a pack lands. They are in the order in which they turn, left to right.
     struct Place {
         Ref<Engine::Node> Back;
         Ref<UIDraggableCard> View;
@@ -44,6 +44,8 @@ private:
     void BuildBottomPanel(Parent parent);
 
     void Refresh();
+    // The opened card that the place turns over, or null.
+    CardData* OpenedCardAt(std::size_t place) const;
     void FlipCard(std::size_t index);
     void ShowCard(std::size_t index);
     void PlayConfettis();
