@@ -10,11 +10,13 @@
 #include "rewards/events/NonCombatEventCanvas.h"
 #include "rules/combatants/EnemyStatBlock.h"
 #include "run/map/MapCreatorConfiguration.h"
+#include "run/mapscreen/MapFightPreviewManager.h"
 #include "run/mapscreen/MapIconsManager.h"
 #include "run/mapscreen/MapManager.h"
 #include "run/mapscreen/MapNodeScript.h"
 #include "support/RunFixture.h"
 #include "ui/combat/cards/UIDraggableCard.h"
+#include "ui/combat/combatants/UIEntitySpriteController.h"
 #include "ui/toolkit/Panels.h"
 
 using namespace Vesk;
@@ -42,6 +44,46 @@ protected:
     void TakeSidestep() {
         MapNodeScript::SetupMapForHorizontalMovement();
         GoTo(&Content().Get<MapEvent>("map"));
+    }
+
+    // Foes of each build, and a plain one: "dummy".
+    static void DefineFoes() {
+        LoadContent(R"(
+            [[monster]]
+            name = "giant"
+            id = 991
+            title = "Giant"
+            health = 5
+            sprite = "monsters/capling"
+            width = 2
+            moves = [{ effects = [] }]
+
+            [[monster]]
+            name = "tower"
+            id = 992
+            title = "Tower"
+            health = 5
+            sprite = "monsters/vortex/undertow"
+            tall = true
+            moves = [{ effects = [] }])");
+    }
+
+    // The line-up's shown slots, one letter each: a plain foe "A", a wide one "W", a tall one "T", and "_" for a
+    // slot left empty for a wide one. A foe without its shadow is in lower case.
+    static std::string LineUp() {
+        std::string slots;
+        for (int i = 0; Engine::Node* slot = TryFind(fmt::format("EnemySlot{}", i)); ++i) {
+            if (!slot->IsActiveInHierarchy()) continue;
+            const auto* figure = slot->GetInChildren<UIEntitySpriteController>();
+            if (!figure) {
+                slots += IsShowing(*slot->Find("Shadow")) ? '?' : '_';
+                continue;
+            }
+            const Vec2 size = figure->Node().Size();
+            const char letter = size.X > size.Y ? 'W' : size.Y > 300 ? 'T' : 'A';
+            slots += IsShowing(*slot->Find("Shadow")) ? letter : char(std::tolower(letter));
+        }
+        return slots;
     }
 
     static std::vector<int> OpenLayers() {
@@ -200,6 +242,72 @@ TEST_F(MapScreenTest, TheSpyglassShowsAnyNodeButEntersOnlyTheNextOnes) {
     Tap("SpyglassConfirm");
     RunFor(1);
     EXPECT_TRUE(IsShown(CombatManager::Instance()));
+}
+
+TEST_F(MapScreenTest, TheSpyglassGivesAWideFoeAnEmptySlotBesideItAndATallOneTwiceTheHeight) {
+    DefineFoes();
+    Profile().ForgeUpgrades[Index(ForgeUpgrade::Spyglass)] = 1;
+    Begin();
+    MapNode& next = *OpenNodes().front();
+    const auto foe = [](std::string_view name) { return &Content().Get<EnemyStatBlock>(name); };
+    const auto *plain = foe("dummy"), *giant = foe("giant"), *tower = foe("tower");
+    const struct {
+        std::vector<const EnemyStatBlock*> Foes;
+        std::string LineUp;
+    } cases[] = {
+        {{giant}, "W"},
+        {{giant, plain}, "W_A"},
+        {{plain, giant, plain}, "A_WA"},
+        {{plain, giant}, "AW"},
+        {{plain, tower, plain, plain}, "ATAA"},
+    };
+    for (const auto& [foes, expected] : cases) {
+        next.Encounter().NormalEnemies.fill(nullptr);
+        std::ranges::copy(foes, next.Encounter().NormalEnemies.begin());
+        Enter(next);
+        EXPECT_EQ(LineUp(), expected);
+        Click(Vec2{0, 300});
+    }
+
+    // A wide foe stands over its own slot and the empty one, and a tall one on the ground, twice as high.
+    next.Encounter().NormalEnemies = {plain, giant, tower, nullptr};
+    Enter(next);
+    Screenshot("map-spyglass-builds");
+    ASSERT_EQ(LineUp(), "A_WT");
+    const auto bounds = [](int slot, std::string_view part = "") {
+        return Find(fmt::format("EnemySlot{}{}", slot, part)).WorldBounds();
+    };
+    EXPECT_NEAR(bounds(2, "/Foe").Center().X, (bounds(1).Center().X + bounds(2).Center().X) / 2, 1);
+    EXPECT_NEAR(bounds(2, "/Foe").Center().X, bounds(2, "/Shadow").Center().X, 1);
+    EXPECT_NEAR(bounds(3, "/Foe").Height(), 2 * bounds(0, "/Foe").Height(), 1);
+    EXPECT_NEAR(bounds(3, "/Foe").Min.Y, bounds(0, "/Foe").Min.Y, 1);
+}
+
+TEST_F(MapScreenTest, TheSpyglassMovesTheCardsAsideForTheEliteTag) {
+    Shape("HorizontalEmptyNodeChances = [100]\nNodeTypeChances = [0, 1, 0, 0, 0, 0, 0]");
+    Profile().ForgeUpgrades[Index(ForgeUpgrade::Spyglass)] = 2;
+    Begin();
+    MapNode& next = *OpenNodes().front();
+    next.Encounter().CardRewards = {ResourcesManager::Instance()->FindCard(9001)};
+    Enter(next);
+    const Rect plainRow = Find("Rewards/Cards").WorldBounds();
+    EXPECT_FALSE(IsShowing("EliteRewards"));
+    Click(Vec2{0, 300});
+
+    next.Encounter().EncounterType = MapType::FightElite;
+    Enter(next);
+    Screenshot("map-spyglass-elite");
+    const Rect eliteRow = Find("Rewards/Cards").WorldBounds();
+    EXPECT_TRUE(IsShowing("EliteRewards"));
+    const float unit = Find("Rewards").WorldBounds().Width() / MapFightPreviewManager::RewardsWidth;
+    EXPECT_NEAR(eliteRow.Min.X - plainRow.Min.X, MapFightPreviewManager::EliteRoom * unit, 1);
+    EXPECT_NEAR(eliteRow.Max.X, plainRow.Max.X, 1);
+    EXPECT_LE(Find("EliteRewards").WorldBounds().Max.X, eliteRow.Min.X);
+    Click(Vec2{0, 300});
+
+    next.Encounter().EncounterType = MapType::FightNormal;
+    Enter(next);
+    EXPECT_NEAR(Find("Rewards/Cards").WorldBounds().Min.X, plainRow.Min.X, 1);
 }
 
 TEST_F(MapScreenTest, TheSpyglassShrinksAFullLineUpOfWideFoesToTheScreen) {

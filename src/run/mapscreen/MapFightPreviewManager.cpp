@@ -28,9 +28,19 @@ constexpr Vec2 EnemyFrame{195, 250};
 constexpr float BroadEnemyScale = 1.25f;
 constexpr float FanDegrees = 35, FanRestY = -25, FanDropPerDegree = 2.5f;
 
-Vec2 FrameFor(const EnemyStatBlock& enemy) {
-    if (enemy.IsWideSprite) return {EnemyFrame.X * 2, EnemyFrame.Y};
-    return {EnemyFrame.X * (enemy.CombatWidth == 2 ? BroadEnemyScale : 1), EnemyFrame.Y};
+// How much larger than a slot a foe is drawn: a wide one twice as wide, a tall one twice as high.
+Vec2 ScaleOf(const EnemyStatBlock& enemy) {
+    if (enemy.IsWideSprite) return {2, enemy.IsTallSprite ? 2.0f : 1.0f};
+    if (enemy.IsTallSprite) return {1, 2};
+    const float broad = enemy.CombatWidth == 2 ? BroadEnemyScale : 1;
+    return {broad, broad};
+}
+
+// The entries up to the last foe; the list's empty tail is no entry.
+int EntryCount(const CombatEvent& encounter) {
+    const auto& enemies = encounter.NormalEnemies;
+    const auto last = std::ranges::find_if(enemies.rbegin(), enemies.rend(), [](const auto* enemy) { return enemy; });
+    return int(enemies.rend() - last);
 }
 
 // Each card once: the encounter's own, its idols' of the encounter's rarity, then its weather's.
@@ -91,24 +101,66 @@ void MapFightPreviewManager::ShowPreviewCombat(const MapNode& node) {
     _ButtonText->SetTerm("UI/Spyglass_ButtonConfirmFight");
 }
 
+// A wide foe is given an empty slot beside it: after it when it is the first one placed, else before it, unless it
+// ends the line-up. The slots are taken in turn, so a foe after a wide one is never lost.
 void MapFightPreviewManager::ShowEnemies(const MapNode& node) {
-    for (int placed = 0; const auto& [enemy, slot] : node.Encounter().IterateEnemies()) {
-        UIEntitySpriteController& figure = *_Enemies[slot];
-        figure.Node().SizeDelta = FrameFor(*enemy);
-        figure.SetActive(true);
-        figure.Initialize(enemy, node.IsVeiled(), placed++, node.Layer);
+    const CombatEvent& encounter = node.Encounter();
+    const int entries = EntryCount(encounter);
+    for (int entry = 0, slot = 0, placed = 0; entry < entries; ++entry) {
+        const EnemyStatBlock* enemy = encounter.NormalEnemies[entry];
+        if (!enemy) continue;
+        const bool isWide = enemy->IsWideSprite;
+        const bool emptyBefore = isWide && placed >= 1 && entries >= 2 && entry != entries - 1;
+        const bool emptyAfter = isWide && placed == 0 && entries >= 2;
+        if (emptyBefore) ShowEmptySlot(slot++);
+        ShowEnemy(slot++, *enemy, emptyBefore ? -1 : emptyAfter ? 1 : 0, placed, node);
+        if (emptyAfter) ShowEmptySlot(slot++);
+        placed = isWide && placed == 0 ? 1 : placed + 1;
     }
+}
+
+void MapFightPreviewManager::ShowEmptySlot(int slot) {
+    _EnemySlots.at(slot)->SizeDelta = EnemyFrame;
+    _EnemySlots[slot]->SetActive(true);
+    _Enemies[slot]->SetActive(false);
+    _EnemyShadows[slot]->SetActive(false);
+}
+
+// The foe is drawn over its slot and the empty one made for it; a wide foe with none has a slot as wide as itself.
+void MapFightPreviewManager::ShowEnemy(int slot, const EnemyStatBlock& enemy, int room, int placed,
+                                       const MapNode& node) {
+    const Vec2 scale = ScaleOf(enemy);
+    const Vec2 frame{EnemyFrame.X * scale.X, EnemyFrame.Y * scale.Y};
+    const float slotWidth = room != 0 ? EnemyFrame.X : std::max(EnemyFrame.X, frame.X);
+    const float middle = float(room) * EnemyFrame.X / 2;
+    _EnemySlots.at(slot)->SizeDelta = {slotWidth, EnemyFrame.Y};
+    _EnemySlots[slot]->SetActive(true);
+
+    UIEntitySpriteController& figure = *_Enemies[slot];
+    figure.Node().SizeDelta = frame;
+    figure.Node().AnchoredPosition = {middle, 0};
+    figure.SetActive(true);
+    figure.Initialize(&enemy, node.IsVeiled(), placed, node.Layer);
+    figure.Shadow().SetActive(false); // the slot's own shadow stands in for it
+
+    Image& shadow = *_EnemyShadows[slot];
+    shadow.Node().AnchoredPosition = {middle, 0};
+    shadow.Node().SizeDelta.X = ShadowSize.X * scale.X;
+    shadow.SetActive(true);
 }
 
 void MapFightPreviewManager::ShowRewards(const MapNode& node) {
     const Rarity rarity = node.Encounter().GetRarity();
-    _EliteRewardsGO->SetActive(rarity != Rarity::Common);
+    const bool isElite = rarity != Rarity::Common;
+    _EliteRewardsGO->SetActive(isElite);
+    if (isElite) SetCardRowLeftOffset(EliteRoom);
     _IdolRewardsGO->SetActive(rarity != Rarity::Epic && node.Idols != IdolType::NONE);
 
     const bool endsRun = node.Type == MapType::End && GameplayCoordinator::Instance()->EffectiveDepth() == 0;
-    if (endsRun) return;
-    const std::vector<CardData*> rewards = RewardsOf(node);
-    _RewardsColumn->SetActive(!rewards.empty());
+    const std::vector<CardData*> rewards = endsRun ? std::vector<CardData*>() : RewardsOf(node);
+    // Without cards the column keeps only the elite tag's room.
+    _RewardsColumn->SizeDelta.X = rewards.empty() ? EliteRoom : RewardsWidth;
+    _RewardsColumn->SetActive(isElite || !rewards.empty());
     for (std::size_t i = 0; i < std::min(rewards.size(), _Cards.size()); ++i) {
         UIDraggableCard& view = *_Cards[i];
         view.SetActive(true);
@@ -139,7 +191,8 @@ void MapFightPreviewManager::ForceHide() {
         card->DeActivate();
         card->SetActive(false);
     }
-    for (const auto& figure : _Enemies) figure->SetActive(false);
+    for (const auto& slot : _EnemySlots) slot->SetActive(false);
+    SetCardRowLeftOffset(0);
     _DescriptionText->SetActive(false);
     for (Engine::Node* part : {&*SpyGlassTargetRect, &*_PreviewContainer, &*_RewardsColumn, &*_EliteRewardsGO,
                                &*_IdolRewardsGO, &*_WeatherPreviewGO}) {
@@ -159,6 +212,11 @@ void MapFightPreviewManager::FitToScreen() {
     const float room = Node().Size().X - 2 * Spacing::Normal;
     const float width = _PreviewContainer->Size().X;
     _Fit->SetScale(width > room ? room / width : 1);
+}
+
+void MapFightPreviewManager::SetCardRowLeftOffset(float offset) {
+    _CardContainer->SizeDelta.X = _CardRowDefault.X - offset / _CardContainer->Scale.X;
+    _CardContainer->AnchoredPosition.X = _CardRowDefault.Y + offset / 2;
 }
 
 float MapFightPreviewManager::ShownHeight() const { return PanelHeight * _Fit->Scale.Y; }

@@ -19,6 +19,9 @@ public:
     explicit MapFightPreviewManager(Ref<Engine::Node> nodeContainer) : _NodeContainer(nodeContainer) {}
 
     static constexpr float PanelHeight = 330;
+    static constexpr float RewardsWidth = 600;
+    static constexpr float EliteRoom = 200; // what the card row leaves at its left for the elite tag
+    static constexpr Vec2 ShadowSize{170, 40};
 
     static int SpyglassLevel();
 
@@ -50,20 +53,28 @@ private:
     void ShowPreviewGeneric();
     void ShowPreviewCombat(const MapNode& node);
     void ShowEnemies(const MapNode& node);
+    void ShowEmptySlot(int slot);
+    // `room` says on which side of the slot the empty one made for a wide foe lies: -1, 0 or 1.
+    void ShowEnemy(int slot, const EnemyStatBlock& enemy, int room, int placed, const MapNode& node);
     void ShowRewards(const MapNode& node);
     void ConfirmButton();
     void FightPreviewUpdateCardPositions();
     void FitToScreen();
+    // Moves the card row's left edge right, by panel units, and keeps its right edge.
+    void SetCardRowLeftOffset(float offset);
 
     Ref<Engine::Node> _NodeContainer;
     Wired<Engine::Node> SpyGlassStandard; // the marker of a node that can be entered
     Wired<Engine::Node> SpyGlassSimple;
     Wired<Engine::Node> _Fit;
     Wired<Engine::Node> _PreviewContainer;
-    std::vector<Ref<UIEntitySpriteController>> _Enemies;
+    std::vector<Ref<Engine::Node>> _EnemySlots;
+    std::vector<Ref<UIEntitySpriteController>> _Enemies; // one figure per slot
+    std::vector<Ref<Image>> _EnemyShadows;
     std::vector<Ref<UIDraggableCard>> _Cards;
     Wired<Engine::Node> _RewardsColumn;
     Wired<Engine::Node> _CardContainer;
+    Vec2 _CardRowDefault; // the card row's width and place as built
     Wired<Engine::Node> _CardDetailsPosition;
     Wired<Engine::Node> _EliteRewardsGO;
     Wired<Engine::Node> _IdolRewardsGO;
