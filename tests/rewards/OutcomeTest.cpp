@@ -6,7 +6,9 @@
 #include "engine/scene/Screen.h"
 #include "rewards/RewardFixture.h"
 #include "rules/items/InventoryConstants.h"
+#include "run/GameplayCoordinator.h"
 #include "run/mapscreen/MapManager.h"
+#include "ui/combat/browser/UICardsDisplayer.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/combat/combatants/UIHealthBar.h"
 #include "ui/toolkit/controls/NativeTouchButton.h"
@@ -98,10 +100,41 @@ TEST_F(OutcomeTest, AFingerHoldsACardToReadItAndTapsItToTakeIt) {
     EXPECT_EQ(Rewards().CardsToChoose, 0);
 }
 
-TEST_F(OutcomeTest, OnlyARewardWithNothingToShowContinuesByItself) {
-    Reward("upgrades = 1");
-    EXPECT_TRUE(IsShowing("UpgradeCard"));
-    EXPECT_TRUE(IsHidden(Rewards().MainOutcomeVisualRefs.ConfirmContinuePanel));
+// Upgrades and removals are not shown for their own sake: a reward of only those asks at once whether to leave them,
+// and the player may stay to use them.
+TEST_F(OutcomeTest, ARewardOfOnlyUpgradesOrRemovalsAsksAtOnceAndAnEmptyOneLeavesByItself) {
+    const auto& page = Rewards().MainOutcomeVisualRefs;
+    const int deckSize = std::ssize(Inventory().CurrentDeck);
+    Reward("removals = 1");
+    EXPECT_TRUE(IsShowing("UI/Outcome_UI_ConfirmTitle"));
+    EXPECT_THAT(ShownText(*page.ConfirmContinuePanel), HasSubstr("Upgrades and removals left: 1."));
+    Screenshot("confirm-at-once");
+    Choose("UI/Global_Cancel");
+    EXPECT_TRUE(IsHidden(page.ConfirmContinuePanel));
+    EXPECT_TRUE(IsShowing("RemoveCard") && IsShowing("UI/Global_Continue"));
+
+    Choose("RemoveCard");
+    const auto browser = GameplayCoordinator::Instance()->CardDisplayer;
+    const auto views = browser->Node().GetAllInChildren<UIDraggableCard>();
+    browser->OnRemoveCardTapped(
+        *std::ranges::find_if(views, [](const auto& view) { return view->CurrentCard() != nullptr; }));
+    RunFor(0.5f);
+    Tap("RemoveQuestion/Confirm");
+    ASSERT_TRUE(RunUntil([&] { return !IsShowing(browser->Node()); }, 5));
+    EXPECT_FALSE(IsShowing("RemoveCard"));
+    Choose("UI/Global_Continue");
+    EXPECT_TRUE(RunUntil([] { return IsShown(MapManager::Instance()); }));
+    EXPECT_EQ(std::ssize(Inventory().CurrentDeck), deckSize - 1);
+    EXPECT_EQ(Held(MarketItem::Reroller), 0);
+
+    RunFor(1); // the map fades in
+
+    Reward("upgrades = 2");
+    EXPECT_THAT(ShownText(*page.ConfirmContinuePanel), HasSubstr("Upgrades and removals left: 2."));
+    Tap("UI/Global_Confirm");
+    EXPECT_TRUE(RunUntil([] { return IsShown(MapManager::Instance()); }));
+    EXPECT_EQ(Held(MarketItem::Reroller), 2);
+
     Reward("heal = 0");
     EXPECT_TRUE(RunUntil([] { return IsShown(MapManager::Instance()); }));
 }

@@ -54,8 +54,9 @@ void OutcomeManager::ShowRecapPage(bool refreshCurrency) {
     page.UpgradeCardObject->SetActive(CardsToUpgrade > 0);
     page.RemoveCardObject->SetActive(CardsToRemove > 0);
 
-    bool showsAnything = CardsToUpgrade > 0 || CardsToRemove > 0;
-    showsAnything |= ShowIdolRows();
+    // The upgrade and removal rows wait for the player but award nothing by being seen, so a page of only those goes
+    // straight on to the question whether to leave them.
+    bool showsAnything = ShowIdolRows();
     showsAnything |= ShowEnergyRow();
     showsAnything |= ShowCardRow();
     showsAnything |= ShowStatusRow();

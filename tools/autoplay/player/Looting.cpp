@@ -44,12 +44,15 @@ bool CanUpgradeAnyCard() {
 bool WorkThroughRecap(Hands& hands, const OutcomeManager& screen) {
     constexpr std::size_t LeanestDeck = 10;
     const auto& page = screen.MainOutcomeVisualRefs;
-    if (IsShown(page.ConfirmContinuePanel)) return hands.Tap("UI/Global_Confirm");
+    const bool removes = screen.CardsToRemove > 0 && RunInventory::Instance()->CurrentDeck.size() > LeanestDeck;
+    const bool upgrades = screen.CardsToUpgrade > 0 && CanUpgradeAnyCard();
+    // A page of only upgrades and removals asks at once whether to leave them.
+    if (IsShown(page.ConfirmContinuePanel))
+        return hands.Tap(removes || upgrades ? "UI/Global_Cancel" : "UI/Global_Confirm");
     if (screen.CardsToChoose > 0) return hands.Tap(page.ChooseCardButton->Node());
     if (screen.IsItemAvailable()) return hands.Tap(page.ChooseItemButton->Node());
-    if (screen.CardsToRemove > 0 && RunInventory::Instance()->CurrentDeck.size() > LeanestDeck)
-        return hands.Tap(*page.RemoveCardObject);
-    if (screen.CardsToUpgrade > 0 && CanUpgradeAnyCard()) return hands.Tap(*page.UpgradeCardObject);
+    if (removes) return hands.Tap(*page.RemoveCardObject);
+    if (upgrades) return hands.Tap(*page.UpgradeCardObject);
     return hands.Tap(*page.ContinueButton);
 }
 
