@@ -104,6 +104,69 @@ TEST_F(PortalTest, AnAdventureFixesTheDepthAndTurnsTheDialFromWhatItForbids) {
     EXPECT_EQ(Record().LastDepth, 2);
 }
 
+// The dial goes round its ring in order, and a target that it may not take still counts as the nearest so far. With
+// the forest forbidden, a dial that stops near the forest turns back to the random target even when the ramparts lie
+// nearer.
+TEST_F(PortalTest, TheDialSettlesOnTheTargetThatItsWalkRoundTheRingFinds) {
+    Profile().CompletedAdventures = {AdventureType::RampartsUnlock};
+    GoOnAdventure({.RequiredDepth = 3, .PreventAreas = MushroomForest});
+    GoToPortal();
+    EXPECT_EQ(Settle(1), BatteredRamparts);
+
+    // The forest lies at the top at 0 degrees, the random target 21 degrees to its left and the ramparts 21 to its
+    // right.
+    const std::pair<float, AreaType> cases[]{
+        {0, None}, {5, None}, {8, None}, {12, BatteredRamparts}, {29, BatteredRamparts}, {-5, None}, {-25, None}};
+    for (const auto& [rotation, area] : cases) {
+        Dial(1).TargetContainerToRotate->Rotation = rotation;
+        Click(OnDial(1, 0));
+        EXPECT_EQ(Settle(1), area) << "from " << rotation << " degrees";
+    }
+}
+
+// The scene sets both ends of the arc that the dial may not enter, which runs counter-clockwise from the first to the
+// second: from 10 round the back to -35, or from 30 to 60. A drag that goes into it stops at the nearer end.
+TEST_F(PortalTest, ADragStopsAtTheNearerEndOfTheForbiddenArc) {
+    GoToPortal();
+    struct Case {
+        float From, To, DragBy, Rotation;
+    };
+    const Case cases[]{{10, -35, 5, 5},  {10, -35, 40, 10}, {10, -35, -50, -35},
+                       {30, 60, 25, 25}, {30, 60, 40, 30},  {30, 60, 50, 60}};
+    UIScrollerWorldMap& dial = Dial(1);
+    const std::pair scenes{dial.RotationLimitCWMin, dial.RotationLimitCWMax};
+    for (const Case& it : cases) {
+        std::tie(dial.RotationLimitCWMin, dial.RotationLimitCWMax) = std::pair{it.From, it.To};
+        dial.TargetContainerToRotate->Rotation = 0;
+        Press(OnDial(1, 0));
+        MoveTo(OnDial(1, it.DragBy), 20);
+        EXPECT_NEAR(dial.TargetContainerToRotate->Rotation, it.Rotation, 0.01f)
+            << "from " << it.From << " to " << it.To << ", dragged by " << it.DragBy;
+        std::tie(dial.RotationLimitCWMin, dial.RotationLimitCWMax) = scenes;
+        Release();
+        Settle(1);
+    }
+}
+
+// At rest an arrow first lets the dial find its target again, which names that target in the details. A dial that
+// still turns keeps its speed, and so comes to rest where its flick takes it.
+TEST_F(PortalTest, AnArrowFindsTheTargetAtRestAndLeavesAFlickAlone) {
+    GoToPortal();
+    Click(OnDial(2, 0));
+    EXPECT_TRUE(Says("AreaDetails", Translate("UI/Map_MonsterPrairie")));
+    EXPECT_EQ(Settle(1), MushroomForest);
+    Tap("Dial1/TurnRight"); // the locked ramparts
+    EXPECT_TRUE(Says("AreaDetails", Translate("UI/Map_MushroomForest")));
+    EXPECT_EQ(Settle(1), MushroomForest);
+
+    Profile().CompletedAdventures = {AdventureType::RampartsUnlock};
+    Drag(OnDial(1, -16), OnDial(1, 4), 4); // clear of the arrows
+    Dial(1).TargetLeft();
+    EXPECT_EQ(Settle(1), BatteredRamparts);
+    Tap("Dial1/TurnLeft");
+    EXPECT_EQ(Settle(1), MushroomForest);
+}
+
 TEST_F(PortalTest, RushModeIsOfferedAtABeatenDepthAndEndsOnLeavingIt) {
     Profile().DefeatedAreas = FetidMarsh;
     GoToPortal();

@@ -31,6 +31,8 @@ struct DialPlan {
     float Degrees;
 };
 
+constexpr float TurnPastEndTargets = 1.4f; // of the angle between neighbouring targets
+
 constexpr std::array DialPlans{DialPlan{AreaType::MushroomForest, AreaType::BatteredRamparts, 21},
                                DialPlan{AreaType::MonsterPrairie, AreaType::CrystalValley, 29}};
 
@@ -103,7 +105,9 @@ void UIPortalMapRings::BuildDial(Engine::Node& rings, int depth) {
     dial.Z(depth == 1 ? 0 : InnerDialZ)->IsPassiveInput = depth > 1;
     dial->MaxPointerDownRadius = RingRadii[depth - 1];
     dial->MinPointerDownRadius = RingRadii[depth];
-    dial->RotationLimit = plan.Degrees * 1.4f;
+    // The dial turns a little past its end targets, and no further.
+    dial->RotationLimitCWMin = plan.Degrees * TurnPastEndTargets;
+    dial->RotationLimitCWMax = -plan.Degrees * TurnPastEndTargets;
     dial->OnAreaChangedCallbacks.Add([this, depth] { ShowMapPanel(depth); });
 
     auto ring = Picture(dial, Sprite(fmt::format("portal/ring-{}", depth)));

@@ -20,9 +20,13 @@ constexpr float Acceleration = 3 * PreferredRotationSpeed;
 constexpr float Braking = 1.08f;
 constexpr float SnapAngle = 0.3f;
 constexpr float ClickVolume = 0.8f;
+constexpr float FartherThanAnyTarget = 1000;
 
-// Between -180 and 180.
-float Signed(float degrees) { return std::remainder(degrees, 360.0f); }
+// Into (-180, 180].
+float Signed(float degrees) {
+    const float angle = std::remainder(degrees, 360.0f);
+    return angle == -180 ? 180 : angle;
+}
 
 } // namespace
 
@@ -70,48 +74,67 @@ bool UIScrollerWorldMap::ChangeTargetTo(int index) {
     return true;
 }
 
+// Goes round the ring in order and tries each target that is nearer the top than all before it. One that is refused
+// still counts as the nearest so far, so the dial may settle on an earlier target than a nearer one further on.
 void UIScrollerWorldMap::AcquireTarget() {
-    const auto distance = [this](const AlignmentTarget& target) {
-        return IsAreaAllowed(target.Area) ? std::abs(AngleOf(target)) : Infinity;
-    };
-    ChangeTargetTo(int(std::ranges::min_element(PossibleAlignments, {}, distance) - PossibleAlignments.begin()));
+    float nearest = FartherThanAnyTarget;
+    for (int i = 0; i < std::ssize(PossibleAlignments); ++i) {
+        const float distance = std::abs(AngleOf(PossibleAlignments[i]));
+        if (distance >= nearest) continue;
+        ChangeTargetTo(i);
+        nearest = distance;
+    }
 }
 
-// Steps over one target that is not allowed.
+// Steps over one target that is not allowed. A dial at rest first lets go of its target and finds it again; one that
+// is still turning keeps its speed.
 void UIScrollerWorldMap::StepTarget(int direction) {
     if (!_currentAlignmentTarget) return;
     const int from = *_currentAlignmentTarget;
-    if (ChangeTargetTo(from + direction) || ChangeTargetTo(from + 2 * direction)) SwingToTarget();
+    const int count = int(PossibleAlignments.size());
+    if (from + direction < 0 || from + direction >= count) return;
+
+    if (_isSnapped) ResetMovement(true);
+    if (!ChangeTargetTo(from + direction)) ChangeTargetTo(from + 2 * direction);
+    _isSnapped = false;
+    _accelerateFast = true;
 }
 
 void UIScrollerWorldMap::SwingToTarget() {
-    ResetMovement();
+    ResetMovement(false);
     _accelerateFast = true;
 }
 
 // ---- Movement
 
 bool UIScrollerWorldMap::ClampRotation() {
-    const float wanted = Signed(Rotation());
-    Rotation() = std::clamp(wanted, -RotationLimit, RotationLimit);
-    return Rotation() != wanted;
+    Rotation() = Signed(Rotation());
+    const float rotation = Rotation();
+    const float from = RotationLimitCWMin, to = RotationLimitCWMax;
+    const bool isForbidden = from <= to ? from < rotation && rotation < to : rotation > from || rotation < to;
+    if (!isForbidden) return false;
+    Rotation() = std::abs(Signed(rotation - from)) < std::abs(Signed(rotation - to)) ? from : to;
+    return true;
 }
 
-void UIScrollerWorldMap::ResetMovement() {
+void UIScrollerWorldMap::ResetMovement(bool acquireTarget) {
     _drag.reset();
     _speedSamples = {};
+    _nextSample = 0;
     _currentVelocity = 0;
     _isSnapped = _accelerateFast = false;
+    if (acquireTarget) AcquireTarget();
 }
 
 void UIScrollerWorldMap::Update() {
-    if (_currentAlignmentTarget && !_drag && !_isSnapped && Time::Delta() > 0) Coast(Time::Delta());
+    if (!_drag && !_isSnapped && Time::Delta() > 0) Coast(Time::Delta());
     HoverGlow->SetActive(InputEnabled && _IsHovered && IsOnRing(NativeTouchReader::Instance()->NativeTouchPosition));
 }
 
 void UIScrollerWorldMap::Coast(float seconds) {
     const float speed = std::abs(_currentVelocity);
-    if (speed > PreferredRotationSpeed + 1) AcquireTarget();
+    if (speed > PreferredRotationSpeed + 1 || !_currentAlignmentTarget) AcquireTarget();
+    if (!_currentAlignmentTarget) return;
 
     const float wayLeft = -AngleOf(PossibleAlignments[*_currentAlignmentTarget]);
     if (speed < PreferredRotationSpeed && std::abs(wayLeft) < SnapAngle) {
@@ -139,8 +162,7 @@ void UIScrollerWorldMap::Coast(float seconds) {
 
 void UIScrollerWorldMap::OnPointerDown(Vec2 position, PointerButton) {
     if (!InputEnabled || SaveLoad::Data().RushMode || !IsOnRing(position)) return;
-    ResetMovement();
-    AcquireTarget();
+    ResetMovement(true);
     _drag = Drag{.StartRotation = Rotation(), .StartAngle = FromMiddle(position).Angle()};
     PlayUISound(AudioSettings::Instance()->DefaultUIClick, ClickVolume);
 }
@@ -161,7 +183,7 @@ void UIScrollerWorldMap::OnEndDrag(Vec2) {
 
 void UIScrollerWorldMap::RemoveFromReader() {
     TouchElement::RemoveFromReader();
-    ResetMovement();
+    ResetMovement(false);
 }
 
 } // namespace Vesk

@@ -29,8 +29,10 @@ public:
     // Turns about the middle of the dial's own node.
     Wired<Engine::Node> TargetContainerToRotate;
     Wired<Engine::Node> GoingLeftArrow, GoingRightArrow, HoverGlow;
-    // The dial turns no further than this to either side.
-    float RotationLimit = 0;
+    // The dial never rests in the arc that runs counter-clockwise from the first end to the second. Both lie in
+    // (-180, 180].
+    float RotationLimitCWMin = 180;
+    float RotationLimitCWMax = 180;
     // A press counts between these distances from the middle.
     float MinPointerDownRadius = 0;
     float MaxPointerDownRadius = 0;
@@ -69,7 +71,7 @@ private:
     void StepTarget(int direction);
     void SwingToTarget();
     bool ClampRotation();
-    void ResetMovement();
+    void ResetMovement(bool acquireTarget);
     void Coast(float seconds);
 
     std::optional<int> _currentAlignmentTarget;
