@@ -78,7 +78,10 @@ Routine CombatManager::CreateCards(CardData* data, int count, EntityPtr entity, 
     const EffectMode destination = DestinationOf(mode);
     const bool joins = destination == _CurrentMode && _CanAddCards && _CurrentCardCounter + count <= MaxBatchSize &&
                        !Player->IsDrawingCards();
-    if (!joins) co_await WaitWhile([this] { return IsCreatingCards() || Player->IsDrawingCards(); }, BatchPollInterval);
+    // A batch stays open until its deliverer closes it, even once its last card is out: a kill by Decay on that card
+    // makes cards of its own, which would otherwise be taken into the row that is still being handed over.
+    const auto isBusy = [this] { return IsCreatingCards() || !_CanAddCards || Player->IsDrawingCards(); };
+    if (!joins) co_await WaitWhile(isBusy, BatchPollInterval);
     if (count < 1 || IsCombatOver) co_return;
 
     const int alreadyShown = std::ssize(_CardsBeingCreated);

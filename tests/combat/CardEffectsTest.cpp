@@ -1,6 +1,7 @@
 // What the effect modes that move, make and change cards do to the hero's piles.
 #include <fmt/ranges.h>
 
+#include "combat/CardIds.h"
 #include "core/ResourcesManager.h"
 #include "core/settings/GameplaySettings.h"
 #include "support/RulesTest.h"
@@ -383,6 +384,16 @@ TEST_F(CardEffects, DecayBitesForEachCardCreatedIntoTheHand) {
     Play(0);
     EXPECT_EQ(Monster(0)->CurrentHealth, 43);
     EXPECT_EQ(Hero()->CardsCreatedThisTurn, 3);
+}
+
+TEST_F(CardEffects, CardsMadeByAKillOfDecayWaitForTheBatchThatKilled) {
+    StartFight({.Hand = {"mode = 'CreateAndDraw', card = 9100"},
+                .Monsters = {"health = 50", "health = 50"},
+                .Stats = {{Stat::CreateTreasureOnKill, 1}}});
+    Set(Monster(0), "hp 2 Decay 3");
+    Play(0);
+    EXPECT_TRUE(Monster(0)->IsDead());
+    EXPECT_EQ(Sorted(Hero()->Hand), fmt::format("{} 100", CardIds::Treasure - FirstCardId));
 }
 
 } // namespace
