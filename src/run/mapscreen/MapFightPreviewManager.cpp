@@ -115,7 +115,7 @@ void MapFightPreviewManager::ShowEnemies(const MapNode& node) {
         if (emptyBefore) ShowEmptySlot(slot++);
         ShowEnemy(slot++, *enemy, emptyBefore ? -1 : emptyAfter ? 1 : 0, placed, node);
         if (emptyAfter) ShowEmptySlot(slot++);
-        placed = isWide && placed == 0 ? 1 : placed + 1;
+        ++placed;
     }
 }
 
