@@ -67,10 +67,9 @@ ItemPtr MetaInventory::FindItem(int itemId) const {
 }
 
 int MetaInventory::GetCurrentTrinketMax() const {
-    constexpr int StartingSlots = 2;
     constexpr int LevelsPerSlot = 3;
     const int level = RunInventory::Instance()->HeroLevel();
-    return std::min(StartingSlots + level / LevelsPerSlot, RunInventory::TrinketSlots);
+    return std::min(StartingTrinketSlots + level / LevelsPerSlot, RunInventory::TrinketSlots);
 }
 
 std::vector<ItemPtr> MetaInventory::GetRandomItemReward(int amount) {

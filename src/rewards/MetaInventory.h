@@ -11,6 +11,8 @@ namespace Vesk {
 
 class MetaInventory : public Singleton<MetaInventory> {
 public:
+    static constexpr int StartingTrinketSlots = 2; // every hero's, whatever the level
+
     std::vector<ItemPtr> AllItems; // The equipment, then the trinkets.
     std::vector<EquipmentPtr> AllEquipments;
     std::vector<TrinketPtr> AllTrinkets;

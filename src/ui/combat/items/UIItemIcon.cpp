@@ -12,21 +12,15 @@ namespace Vesk {
 namespace {
 
 constexpr float PreviewSecondsOnPhone = 2.5f;
-constexpr int TrinketSlotsEveryHeroHas = 2;
 
-// The slot that the icon at that place of the row stands for, or none.
+// The slot that the icon at that place of the row stands for, or none. The first trinket slots are bound even where
+// the hero's level has not opened them yet.
 std::optional<ItemPtr> SlotAt(ItemType type, int slot) {
     const RunInventory& run = *RunInventory::Instance();
-    if (type == ItemType::Trinket) {
-        const bool isOpen =
-            slot >= 0 && slot < RunInventory::TrinketSlots &&
-            (slot < TrinketSlotsEveryHeroHas || slot < MetaInventory::Instance()->GetCurrentTrinketMax());
-        if (!isOpen) return std::nullopt;
-        return run.Trinkets[slot];
-    }
-    const std::vector<ItemSlot> slots = RunInventory::SlotsFor(type);
-    if (slot < 0 || slot >= std::ssize(slots)) return std::nullopt;
-    return run.Equipments[slots[slot]];
+    if (type == ItemType::Trinket && slot >= 0 && slot < MetaInventory::StartingTrinketSlots) return run.Trinkets[slot];
+    const std::vector<ItemPtr> carried = run.Carried(type);
+    if (slot < 0 || slot >= std::ssize(carried)) return std::nullopt;
+    return carried[slot];
 }
 
 } // namespace
