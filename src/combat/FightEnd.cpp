@@ -81,7 +81,10 @@ void CombatManager::DropPendingActions() {
     CloseBatch();
 }
 
+// Nothing of a fight that is left goes on: a move cut short, or a reaction to it, would play against a hero that the
+// run may already have let go. The routine that leaves is the last to be stopped, once its step is done.
 void CombatManager::LeaveFight(AbstractScriptableEvent* nextEvent) {
+    StopAllRoutines();
     IsInCombat = false;
     _EndTimerRunning = false;
     GameplayCoordinator::Instance()->StartRoutine(GameplayCoordinator::Instance()->Transition(nextEvent));

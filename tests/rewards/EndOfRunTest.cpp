@@ -1,4 +1,5 @@
 #include "app/SceneCoordinator.h"
+#include "combat/CombatManager.h"
 #include "core/settings/ProgressionSettings.h"
 #include "rewards/RewardFixture.h"
 #include "rewards/events/EndOfRunEvent.h"
@@ -194,6 +195,32 @@ TEST_F(EndOfRunTest, AHeroOfTheTopLevelGainsNothingButCanLeave) {
     Screenshot("top-level");
     EXPECT_EQ(Record().TotalExperience, top);
     Tap("UI/Global_Continue");
+}
+
+// The run lets its hero go as the rewards screen opens, and the move that was cut short still had hits to land.
+TEST_F(EndOfRunTest, ARunAbandonedInTheMidstOfAMonstersMoveEndsItsFightFirst) {
+    LoadContent(
+        "[[monster]]\nname = 'flurry'\nid = 991\ntitle = 'Flurry'\nhealth = 50\nsprite = 'monsters/capling'\n"
+        "moves = [{ mode = 'Damage', value = 1, hits = 20 }]");
+    constexpr int Ring = 30037; // the item strip watches whether the hero has cast a spell this turn
+    Inventory().EquipEquipment(std::dynamic_pointer_cast<Equipment>(Item(Ring)), ItemSlot::Accessory1);
+    MapNode& fight = *OpenNodes().front();
+    fight.Encounter().NormalEnemies = {&Content().Get<EnemyStatBlock>("flurry")};
+    Enter(fight);
+    ASSERT_TRUE(RunUntil([] { return CombatManager::Instance()->PlayerTurn(); }));
+    Tap("UI/Combat_UI_EndTurn");
+    const int health = Hero().CurrentHealth;
+    ASSERT_TRUE(RunUntil([&] { return Hero().CurrentHealth < health; }));
+
+    Tap("OptionsButton");
+    Tap("UI/Options_Abandon");
+    Tap("UI/Global_Confirm");
+    const int left = Hero().CurrentHealth;
+    ASSERT_TRUE(RunUntil([] { return IsShown(UIEndOfRunPanel::Instance()); }));
+    LeaveRecap();
+    EXPECT_EQ(CombatManager::Instance()->Player->CurrentHealth, left) << "the move went on";
+    Tap("UI/Global_Continue");
+    AwaitScene(Scenes::Town);
 }
 
 TEST_F(InventoryTest, ListsChangedStatsAndTogglesAnItemsDescription) {
