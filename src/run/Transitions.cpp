@@ -230,7 +230,9 @@ void GameplayCoordinator::CombatStart() {
     }
 }
 
+// A fight can lead straight to an event, and a hero who died as it was being won must not see that event.
 void GameplayCoordinator::EventStart() {
+    if (EndRunIfHeroIsDead()) return;
     ShowOnly({NCEManager::Instance(), NavManager::Instance()});
     NavManager::Instance()->AllowMapPreview(NCEManager::Instance()->Node());
     NCEManager::Instance()->StartNCE(_CurrentEvent, SaveLoad::Data().OngoingRun.value().CombatSeed);

@@ -66,6 +66,17 @@ public:
         Click(Rewards().MultiSwapVisualRefs.ContinueButton);
     }
 
+    // A fight that leads straight to an event, as an adventure's fight does, and a blow that lands after the win.
+    void DieInTheVictoryPauseBeforeAnEvent() {
+        DefineEvent("{ text = 'Bleed.', special = 'Lose5HP', currency = 'High' }");
+        MapNode& fight = *OpenNodes().front();
+        fight.Encounter().NextEvent = &Content().Get<NonCombatEventCanvas>("tested");
+        Enter(fight);
+        Coordinator().Switches._DEBUGWinFight = true;
+        ASSERT_TRUE(RunUntil([] { return IsShowing("Victory"); }, 10));
+        Hero().ModifyHealth(-Hero().CurrentHealth, HitResult::SelfDamage);
+    }
+
     void ResumeARunSavedAtNoHealth() {
         ASSERT_TRUE(Profile().OngoingRun);
         Profile().OngoingRun->PlayerHealth = 0;
@@ -79,8 +90,12 @@ private:
         Hero().SetCurrentHealthDirectly(1);
     }
 
-    void Meet(std::string_view choices) {
+    void DefineEvent(std::string_view choices) {
         LoadContent(fmt::format("[[event]]\nname = 'tested'\ntext = 'Here.'\nchoice = [{}]", choices));
+    }
+
+    void Meet(std::string_view choices) {
+        DefineEvent(choices);
         HideOffscreen(MapManager::Instance());
         ShowCenterScreen(NCEManager::Instance());
         NCEManager::Instance()->StartNCE(&Content().Get<NonCombatEventCanvas>("tested"), 1);
@@ -110,6 +125,7 @@ const Way Ways[]{
     {"MaximumHealthReward", &DeathBetweenFightsTest::LoseMoreMaximumHealthThanIsLeft},
     {"HealthReward", &DeathBetweenFightsTest::HealByLessThanNothing},
     {"ItemSwap", &DeathBetweenFightsTest::SwapOutTheItemThatHeldTheHealthUp},
+    {"VictoryPauseBeforeAnEvent", &DeathBetweenFightsTest::DieInTheVictoryPauseBeforeAnEvent},
     {"Resume", &DeathBetweenFightsTest::ResumeARunSavedAtNoHealth},
 };
 
