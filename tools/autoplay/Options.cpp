@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/CommandLine.h"
+#include "autoplay/player/Fighter.h"
 #include "engine/text/Unicode.h"
 
 namespace Vesk::Autoplay {
@@ -111,11 +112,13 @@ Options Options::Parse(std::span<const std::string_view> arguments) {
     return options;
 }
 
-std::string_view Options::Help() {
-    return R"(Usage: palvoria-autoplay [options]
+std::string Options::Help() {
+    return fmt::format(R"(Usage: palvoria-autoplay [options]
 
 Plays the game without a window, through the pointer and the keys, and prints one JSON line a run.
-Exits with 1 if any run was stuck or logged an error.
+Exits with 1 if any run was stuck or logged an error. A fight in which no one comes nearer to death
+for {} of the hero's turns is given up through the options: its run is reported as abandoned, with
+the reason, and counts as no fault.
 
   --runs N         how many [1]; 0 only starts the game up to its title
   --seed S         of the first run, the others counting up [1]; a seed replays its run exactly
@@ -133,7 +136,8 @@ Exits with 1 if any run was stuck or logged an error.
   --jobs J         play J runs at a time, each in a process of its own [1, in this process]
   --verbose        tell every move
   --help           print this
-)";
+)",
+                       Fighter::TurnsOfStandoff);
 }
 
 } // namespace Vesk::Autoplay

@@ -43,7 +43,7 @@ struct Options {
 
     // Throws std::invalid_argument.
     static Options Parse(std::span<const std::string_view> arguments);
-    static std::string_view Help();
+    static std::string Help();
 };
 
 } // namespace Vesk::Autoplay

@@ -16,10 +16,15 @@ std::string WordFor(RunResult result) { return Engine::Unicode::ToLower(NameOf(r
 } // namespace
 
 std::string RunReport::ToJson() const {
-    const Json line{
-        {"seed", Seed},     {"hero", NameOf(Hero)}, {"depth", Depth}, {"mode", Mode}, {"result", WordFor(Result)},
-        {"frames", Frames}, {"area", NameOf(Area)}, {"layer", Layer}, {"foe", Foe},   {"fights", Fights},
-        {"turns", Turns},   {"errors", Errors}};
+    Json line{{"seed", Seed}, {"hero", NameOf(Hero)}, {"depth", Depth}, {"mode", Mode}, {"result", WordFor(Result)}};
+    if (!Reason.empty()) line["reason"] = Reason;
+    line.update(Json{{"frames", Frames},
+                     {"area", NameOf(Area)},
+                     {"layer", Layer},
+                     {"foe", Foe},
+                     {"fights", Fights},
+                     {"turns", Turns},
+                     {"errors", Errors}});
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -29,6 +34,7 @@ RunReport RunReport::FromJson(const std::string& line) {
             .Hero = ParseEnum<PlayableCharacter>(json.at("hero").get<std::string>()).value(),
             .Depth = json.at("depth"),
             .Result = *std::ranges::find(Results, json.at("result").get<std::string>(), WordFor),
+            .Reason = json.value("reason", ""),
             .Frames = json.at("frames"),
             .Errors = json.at("errors")};
 }

@@ -9,7 +9,8 @@
 
 namespace Vesk::Autoplay {
 
-NAMED_ENUM(RunResult, Won, Lost, Stuck, Error);
+// An abandoned run was given up by the player, as a person would, and is no fault of the game.
+NAMED_ENUM(RunResult, Won, Lost, Abandoned, Stuck, Error);
 
 struct RunReport {
     int Seed = 0;
@@ -17,6 +18,8 @@ struct RunReport {
     int Depth = 0;
     std::string Mode;
     RunResult Result = RunResult::Error;
+    // Why the player abandoned the run.
+    std::string Reason;
     long Frames = 0;
     // Where it ended, and in or after which fight.
     AreaType Area = AreaType::None;
@@ -26,7 +29,7 @@ struct RunReport {
     int Turns = 0;
     std::vector<std::string> Errors;
 
-    bool IsFaulty() const { return Result > RunResult::Lost || !Errors.empty(); }
+    bool IsFaulty() const { return Result > RunResult::Abandoned || !Errors.empty(); }
 
     // One line.
     std::string ToJson() const;

@@ -130,7 +130,8 @@ void Session::PlayUntilHome() {
             return;
         }
     }
-    _Report.Result = *_HasWon ? RunResult::Won : RunResult::Lost;
+    _Report.Reason = _Player.GaveUpBecause();
+    _Report.Result = !_Report.Reason.empty() ? RunResult::Abandoned : *_HasWon ? RunResult::Won : RunResult::Lost;
 }
 
 void Session::TakeNotes() {

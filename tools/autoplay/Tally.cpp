@@ -19,6 +19,7 @@ void Tally::Add(const std::string& jsonLine) {
     ++score.Runs;
     score.Wins += report.Result == RunResult::Won;
     if (report.IsFaulty()) _FaultySeeds.push_back(report.Seed);
+    if (report.Result == RunResult::Abandoned) _AbandonedSeedsByReason[report.Reason].push_back(report.Seed);
 
     EraseBar();
     fmt::print("{}\n", jsonLine);
@@ -48,6 +49,8 @@ void Tally::PrintSummary() const {
     fmt::print(stderr, "{} runs in {:.1f} s, {:.0f} frames a second", _Runs, seconds, double(_Frames) / seconds);
     for (const auto& [result, count] : _Results) fmt::print(stderr, "; {}: {}", result, count);
     fmt::print(stderr, "\n");
+    for (const auto& [reason, seeds] : _AbandonedSeedsByReason)
+        fmt::print(stderr, "Abandoned, as {}: {}\n", reason, fmt::join(seeds, " "));
     if (!IsClean()) fmt::print(stderr, "Faulty seeds: {}\n", fmt::join(_FaultySeeds, " "));
 }
 

@@ -34,6 +34,7 @@ private:
     std::map<RunResult, int> _Results;
     std::map<std::pair<int, PlayableCharacter>, Score> _ScoresByDepthAndHero;
     std::vector<int> _FaultySeeds;
+    std::map<std::string, std::vector<int>> _AbandonedSeedsByReason;
 };
 
 } // namespace Vesk::Autoplay

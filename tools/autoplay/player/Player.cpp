@@ -26,11 +26,15 @@ constexpr std::string_view WaysOut[]{"UI/Global_Cancel", "Cancel",      "Close",
 void Player::SetOut(const RunPlan& plan) {
     _Townsman.SetOut(plan);
     _Fighter.TurnsEnded = 0;
+    _Fighter.ForgetFight();
+    _GaveUpBecause.clear();
+    _HasAbandoned = false;
 }
 
 void Player::ForgetScreen() {
     _Traveller.ForgetEvent();
     _Fighter.ForgetTurn();
+    _Fighter.ForgetFight();
 }
 
 bool Player::Move() {
@@ -42,10 +46,13 @@ bool Player::Move() {
 }
 
 bool Player::MoveInRun() {
+    const bool isFighting = IsShown(CombatManager::Instance());
+    if (!isFighting) _Fighter.ForgetFight();
+    if (isFighting && !_GaveUpBecause.empty() && !_HasAbandoned && AbandonRun()) return true;
     if (SettingsManager::Instance()->IsActive()) return false;
     if (NavManager::Instance()->MapPreviewIsHappening) return _Hands.Tap("MapButton");
     if (GameplayCoordinator::Instance()->CardDisplayer->IsActive()) return ImproveDeck(_Hands);
-    if (IsShown(CombatManager::Instance())) return MoveInFight();
+    if (isFighting) return MoveInFight();
     if (IsShown(OutcomeManager::Instance())) return TakeRewards(_Hands);
     if (IsShown(NCEManager::Instance())) return _Traveller.AnswerEvent();
     if (IsShown(MapManager::Instance())) return _Traveller.WalkOn();
@@ -55,9 +62,21 @@ bool Player::MoveInRun() {
 bool Player::MoveInFight() {
     const CombatManager& fight = *CombatManager::Instance();
     if (fight.IsCombatOver) return false;
+    if (_GaveUpBecause.empty() && !(_GaveUpBecause = _Fighter.WhyGiveUp()).empty()) {
+        Log::Info("Gives the run up: {}", _GaveUpBecause);
+        return true;
+    }
     if (!WinsBySwitch || Tactics::HasSpecialGoal() || !fight.PlayerTurn()) return _Fighter.Move();
     GameplayCoordinator::Instance()->Switches._DEBUGWinFight = true;
     return true;
+}
+
+// As a person would: between its own moves in the hero's turn, by the options' abandon and its question.
+bool Player::AbandonRun() {
+    if (!SettingsManager::Instance()->IsActive()) return _Fighter.CanStepAway() && _Hands.Tap("OptionsButton");
+    if (_Hands.Tap("UI/Options_Abandon")) return true;
+    _HasAbandoned = _Hands.Tap("UI/Global_Confirm");
+    return _HasAbandoned;
 }
 
 bool Player::BackOut() {

@@ -20,12 +20,15 @@ public:
     // The game has been closed.
     void ForgetScreen();
     int TurnsEnded() const { return _Fighter.TurnsEnded; }
+    // Why it abandoned the run through the options; empty if it did not.
+    const std::string& GaveUpBecause() const { return _GaveUpBecause; }
 
     bool WinsBySwitch = false;
 
 private:
     bool MoveInRun();
     bool MoveInFight();
+    bool AbandonRun();
     bool BackOut();
 
     Hands& _Hands;
@@ -33,6 +36,8 @@ private:
     Traveller _Traveller{_Hands};
     Fighter _Fighter{_Hands};
     int _IdleLooks = 0;
+    std::string _GaveUpBecause;
+    bool _HasAbandoned = false;
 };
 
 } // namespace Vesk::Autoplay
