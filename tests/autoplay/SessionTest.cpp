@@ -59,6 +59,7 @@ TEST(Autoplay, AbandonsAFightThatGoesNowhereAndSaysWhy) {
 
     const std::string line = report.ToJson();
     EXPECT_THAT(line, HasSubstr(R"("result":"abandoned","reason":")"));
+    EXPECT_THAT(line, Not(HasSubstr("wonBySwitch"))); // its fights were played
     EXPECT_EQ(RunReport::FromJson(line).Reason, report.Reason);
     Tally tally(0);
     tally.Add(line);

@@ -131,7 +131,8 @@ the reason, and counts as no fault.
   --phone          act as a phone: touch, and no hovering
   --monkey         mix in random presses, drags and keys, and quit and continue
   --campaign       play on until every adventure is done, every hero unlocked and every building used,
-                   or for as many --runs
+                   or for as many --runs; its fights are won at once by the developer's switch, unplayed,
+                   unless an adventure asks for more than winning, and each line counts them in "wonBySwitch"
   --shots DIR      save a PNG of each distinct screen
   --jobs J         play J runs at a time, each in a process of its own [1, in this process]
   --verbose        tell every move

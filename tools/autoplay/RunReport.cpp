@@ -18,13 +18,9 @@ std::string WordFor(RunResult result) { return Engine::Unicode::ToLower(NameOf(r
 std::string RunReport::ToJson() const {
     Json line{{"seed", Seed}, {"hero", NameOf(Hero)}, {"depth", Depth}, {"mode", Mode}, {"result", WordFor(Result)}};
     if (!Reason.empty()) line["reason"] = Reason;
-    line.update(Json{{"frames", Frames},
-                     {"area", NameOf(Area)},
-                     {"layer", Layer},
-                     {"foe", Foe},
-                     {"fights", Fights},
-                     {"turns", Turns},
-                     {"errors", Errors}});
+    line.update(Json{{"frames", Frames}, {"area", NameOf(Area)}, {"layer", Layer}, {"foe", Foe}, {"fights", Fights}});
+    if (FightsWonBySwitch > 0) line["wonBySwitch"] = FightsWonBySwitch;
+    line.update(Json{{"turns", Turns}, {"errors", Errors}});
     return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
@@ -36,6 +32,7 @@ RunReport RunReport::FromJson(const std::string& line) {
             .Result = *std::ranges::find(Results, json.at("result").get<std::string>(), WordFor),
             .Reason = json.value("reason", ""),
             .Frames = json.at("frames"),
+            .FightsWonBySwitch = json.value("wonBySwitch", 0),
             .Errors = json.at("errors")};
 }
 

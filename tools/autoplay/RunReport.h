@@ -26,6 +26,8 @@ struct RunReport {
     int Layer = 0;
     std::string Foe;
     int Fights = 0;
+    // Of them, those that the developer's switch ended at once, which were not played.
+    int FightsWonBySwitch = 0;
     int Turns = 0;
     std::vector<std::string> Errors;
 

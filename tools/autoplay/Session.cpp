@@ -108,6 +108,7 @@ RunReport Session::PlayRun(const RunPlan& plan) {
     if (_Report.Result != RunResult::Stuck && !_Report.Errors.empty()) _Report.Result = RunResult::Error;
     _Report.Frames = Frame() - _RunStart;
     _Report.Turns = _Player.TurnsEnded();
+    _Report.FightsWonBySwitch = _Player.FightsWonBySwitch;
     return std::exchange(_Report, {});
 }
 

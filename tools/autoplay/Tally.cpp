@@ -15,6 +15,7 @@ void Tally::Add(const std::string& jsonLine) {
     ++_Runs;
     ++_Results[report.Result];
     _Frames += report.Frames;
+    _FightsWonBySwitch += report.FightsWonBySwitch;
     Score& score = _ScoresByDepthAndHero[{report.Depth, report.Hero}];
     ++score.Runs;
     score.Wins += report.Result == RunResult::Won;
@@ -49,6 +50,8 @@ void Tally::PrintSummary() const {
     fmt::print(stderr, "{} runs in {:.1f} s, {:.0f} frames a second", _Runs, seconds, double(_Frames) / seconds);
     for (const auto& [result, count] : _Results) fmt::print(stderr, "; {}: {}", result, count);
     fmt::print(stderr, "\n");
+    if (_FightsWonBySwitch > 0)
+        fmt::print(stderr, "{} fights were won by the developer's switch, unplayed\n", _FightsWonBySwitch);
     for (const auto& [reason, seeds] : _AbandonedSeedsByReason)
         fmt::print(stderr, "Abandoned, as {}: {}\n", reason, fmt::join(seeds, " "));
     if (!IsClean()) fmt::print(stderr, "Faulty seeds: {}\n", fmt::join(_FaultySeeds, " "));

@@ -31,6 +31,7 @@ private:
     const std::chrono::steady_clock::time_point _Start = std::chrono::steady_clock::now();
     int _Runs = 0;
     long _Frames = 0;
+    int _FightsWonBySwitch = 0;
     std::map<RunResult, int> _Results;
     std::map<std::pair<int, PlayableCharacter>, Score> _ScoresByDepthAndHero;
     std::vector<int> _FaultySeeds;

@@ -29,6 +29,7 @@ void Player::SetOut(const RunPlan& plan) {
     _Fighter.ForgetFight();
     _GaveUpBecause.clear();
     _HasAbandoned = false;
+    FightsWonBySwitch = 0;
 }
 
 void Player::ForgetScreen() {
@@ -47,7 +48,10 @@ bool Player::Move() {
 
 bool Player::MoveInRun() {
     const bool isFighting = IsShown(CombatManager::Instance());
-    if (!isFighting) _Fighter.ForgetFight();
+    if (!isFighting) {
+        _Fighter.ForgetFight();
+        _HasSwitchedThisFight = false;
+    }
     if (isFighting && !_GaveUpBecause.empty() && !_HasAbandoned && AbandonRun()) return true;
     if (SettingsManager::Instance()->IsActive()) return false;
     if (NavManager::Instance()->MapPreviewIsHappening) return _Hands.Tap("MapButton");
@@ -68,6 +72,7 @@ bool Player::MoveInFight() {
     }
     if (!WinsBySwitch || Tactics::HasSpecialGoal() || !fight.PlayerTurn()) return _Fighter.Move();
     GameplayCoordinator::Instance()->Switches._DEBUGWinFight = true;
+    if (!std::exchange(_HasSwitchedThisFight, true)) ++FightsWonBySwitch;
     return true;
 }
 

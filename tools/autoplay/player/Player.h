@@ -23,7 +23,9 @@ public:
     // Why it abandoned the run through the options; empty if it did not.
     const std::string& GaveUpBecause() const { return _GaveUpBecause; }
 
+    // Ends each fight at once by the developer's switch, unless the adventure asks for more than winning.
     bool WinsBySwitch = false;
+    int FightsWonBySwitch = 0;
 
 private:
     bool MoveInRun();
@@ -38,6 +40,7 @@ private:
     int _IdleLooks = 0;
     std::string _GaveUpBecause;
     bool _HasAbandoned = false;
+    bool _HasSwitchedThisFight = false;
 };
 
 } // namespace Vesk::Autoplay
