@@ -50,6 +50,14 @@ void ReleaseWaitingView(const Card& card) {
     view->SetCurrentCard(nullptr);
 }
 
+// The view of a card that changed in its play and stays has waited for the card to be back in the hand.
+void ShowBackInHand(const Card& card) {
+    const Ref<UIDraggableCard> view = card.UICard;
+    if (!view || !view->WaitingForTransform) return;
+    view->WaitingForTransform = false;
+    view->StopFade();
+}
+
 Routine DischargeFullShockBars(CardPtr card) {
     for (const auto view : Field().IterateAll()) {
         if (view->Entity->ShouldShock) co_await Combat().TriggerShock(view->Entity, card->Owner());
@@ -306,6 +314,7 @@ Routine CardPlay::MoveCardOn() {
     const bool isSpent = _Card->IsTemporary() || _Card->IsRemoved();
     if (staysInHand) {
         hero.Hand.push_back(_Card);
+        ShowBackInHand(*_Card);
     } else if (_GoesToDiscardPile) {
         hero.DiscardPile.push_back(_Card);
         TakeRagingForm(*_Card);

@@ -57,10 +57,13 @@ void ChangeDefinition(Card& card, const CardEffect& effect, CarriedFlags flags, 
     if (flags.StaysInHand) card.ShouldStayInHand = true;
 }
 
-// A played card goes on to its pile afterwards. One that changes in the hand stays there.
+// A played card goes on to its pile afterwards. One that changes in the hand stays there. One that is being played and
+// stays is out of the hand until its play puts it back: till then its view waits above the hand, out of reach, so that
+// no press can play the card a second time from nowhere.
 Routine ShowTransformation(Ref<UIDraggableCard> view, const CardEffect* effect) {
     co_await view->PlayTransformAnimation(TransformsItself(*effect));
     co_await Wait(view->CardAnimation()->Get("DrawCard").Length + TimeToAdmire);
+    if (effect->Mode == EffectMode::TransformThisAndStay && view->WaitingForTransform) co_return;
     view->WaitingForTransform = false;
 
     if (effect->Mode == EffectMode::TransformThis && effect->Modifiers != EffectModifiers::EndOfTurn) {

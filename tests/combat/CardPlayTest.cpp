@@ -89,6 +89,22 @@ TEST_F(Plays, ACardThatCanNoLongerBePlayedComesBackUntouched) {
     }
 }
 
+// The player plays the card again as soon as its new face is back among the others, while its first play winds up.
+TEST_F(Plays, ACardThatChangesAndStaysIsBackInTheHandBeforeItCanBePlayedAgain) {
+    StartFight({.Hand = {"mode = 'TransformThisAndStay', card = 9100", Jab}});
+    const CardPtr coin = CardAt(0);
+    Queue(0);
+    ASSERT_TRUE(RunUntil([&] { return coin->ID() == Token && coin->UICard && !coin->UICard->IsLeaving(); }, 5));
+    EXPECT_EQ(PlacesOf(coin), "H");
+    Queue(0);
+    Settle();
+
+    EXPECT_EQ(PlacesOf(coin), "G");
+    EXPECT_EQ(ViewsShowing(coin), 0);
+    EXPECT_EQ(Combat().CardsPlayedThisTurn, 2);
+    EXPECT_THAT(Hero()->Hand, ElementsAre(CardAt(1)));
+}
+
 TEST_F(Plays, GooEndsTheTurnAndSendsQueuedCardsBack) {
     StartFight({.Hand = {"mode = 'Shield', hits = 4", Jab}, .Monsters = {"moves = [{ mode = 'Damage', value = 5 }]"}});
     Set(Hero(), "StickyGoo 1");
