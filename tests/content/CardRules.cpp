@@ -28,6 +28,26 @@ bool HasLineTargeting(const CardData& card, EffectTargeting targeting) {
     return std::ranges::count(card.Effects, targeting, &CardEffect::Targeting) > 0;
 }
 
+// A card with such a flag is drawn from the deck or the discard pile when something happens in the fight. Each can
+// happen in a monster's turn: a shield broken, an evasion, a death, the mana drained as a turn ends, a Frozen or
+// Shocked foe that struck a barrier, and a critical hit, a big hit or a Bleed by a card that plays itself as it is
+// drawn.
+bool IsDrawTrigger(CardModifiers flag) { return NameOf(flag).starts_with("DrawOn"); }
+
+bool HasDrawTrigger(const CardData& card) {
+    return std::ranges::any_of(MembersOf<CardModifiers>(),
+                               [&](CardModifiers flag) { return IsDrawTrigger(flag) && card.Has(flag); });
+}
+
+// Whether the line runs without the hero playing its card, and so in a monster's turn too.
+bool RunsUnplayed(const CardData& card, const CardEffect& line) {
+    return IsTriggered(line) || line.Modifiers == EffectModifiers::WhenDrawn || card.Has(CardModifiers::PlayWhenDrawn);
+}
+
+bool BringsItsCardToTheHand(const CardEffect& line) {
+    return line.PrefabCard && (line.Mode == EffectMode::DrawID || NameOf(line.Mode).starts_with("CreateAndDraw"));
+}
+
 bool ActsWhenDrawn(const CardData& card) {
     return card.Has(CardModifiers::PlayWhenDrawn) ||
            std::ranges::count(card.Effects, EffectModifiers::WhenDrawn, &CardEffect::Modifiers) > 0;
@@ -130,8 +150,9 @@ TEST_F(ContentCheck, EveryStatThatCreatesAHerosCardFindsIt) {
     }
 }
 
-// The hero's hand is discarded at the end of every turn, the monsters' too: a card that reaches it in their turn, by a
-// block, a wound, a kill, a reshuffle, a broken shield or an evasion, is of use only if it stays.
+// The hero's hand is discarded at the end of every turn, the monsters' too: a card that reaches it in their turn is of
+// use only if it stays. The rules make some on a block, a wound, a kill, a reshuffle or an empty mana pool; the rest
+// come by a draw trigger, or by a line that runs unplayed.
 TEST_F(ContentCheck, EveryCardThatComesOutOfTurnIsRetained) {
     using namespace CardIds;
     std::vector<const CardData*> cards;
@@ -139,7 +160,10 @@ TEST_F(ContentCheck, EveryCardThatComesOutOfTurnIsRetained) {
         cards.push_back(Catalogue().FindCard(id));
     for (const int id : ShufflePotions) cards.push_back(Catalogue().FindCard(id));
     for (const CardData* card : Content().All<CardData>()) {
-        if (card->Has(CardModifiers::DrawOnNoShield) || card->Has(CardModifiers::DrawOnEvade)) cards.push_back(card);
+        if (HasDrawTrigger(*card)) cards.push_back(card);
+        for (const CardEffect& line : card->Effects) {
+            if (RunsUnplayed(*card, line) && BringsItsCardToTheHand(line)) cards.push_back(line.PrefabCard);
+        }
     }
     for (const CardData* card : cards) {
         ASSERT_TRUE(card);
