@@ -61,8 +61,8 @@ void StoreInventory(const RunInventory& inventory, SavedRun& saved) {
     saved.HasRested = inventory.HasRested;
     saved.QuestsCompletedThisRun = inventory.QuestsCompletedThisRun;
     saved.GlobalCombatAppliedEffects = inventory.GlobalCombatAppliedEffects;
-    saved.Currencies = inventory.Currencies;
-    saved.MarketItems = inventory.MarketBonusItemsCount;
+    std::ranges::copy(inventory.Currencies, saved.Currencies.begin());
+    std::ranges::copy(inventory.MarketBonusItemsCount, saved.MarketItems.begin());
     for (const auto& [type, value] : inventory.AttributeBonuses) {
         saved.BonusAttributeTypes.push_back(type);
         saved.BonusAttributeValues.push_back(value);
@@ -171,8 +171,10 @@ void RestoreInventory(const SavedRun& saved, RunInventory& inventory) {
     inventory.Energy = saved.Energy;
     inventory.QuestsCompletedThisRun = saved.QuestsCompletedThisRun;
     inventory.HasRested = saved.HasRested;
-    inventory.Currencies = {saved.Currencies};
-    inventory.MarketBonusItemsCount = {saved.MarketItems};
+    // The run knows only today's currencies and market items; a snapshot may hold more.
+    std::ranges::copy_n(saved.Currencies.begin(), inventory.Currencies.size(), inventory.Currencies.begin());
+    std::ranges::copy_n(saved.MarketItems.begin(), inventory.MarketBonusItemsCount.size(),
+                        inventory.MarketBonusItemsCount.begin());
     RestoreCards(saved.CardSet, inventory);
     RestoreItems(saved, inventory);
 

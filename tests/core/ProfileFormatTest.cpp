@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "platform/files/SafeFile.h"
 #include "platform/records/RecordCodec.h"
 #include "support/TestFiles.h"
@@ -47,8 +49,17 @@ void Fill(T& field, int& counter) {
     } else if constexpr (Platform::Set<T>) {
         field = {++counter, ++counter};
     } else if constexpr (Platform::Collection<T>) {
-        if constexpr (Platform::Vector<T>) field.resize(2);
-        for (auto& item : field) Fill(item, counter);
+        // An array of a fresh size gets one entry more, which must be kept like the rest.
+        if constexpr (Platform::Sized<T>) {
+            field.resize(T::FreshSize + 1);
+        } else if constexpr (Platform::Vector<T>) {
+            field.resize(2);
+        }
+        for (size_t i = 0; i < field.size(); ++i) {
+            typename T::value_type item = field[i]; // a vector of bools hands out no references
+            Fill(item, counter);
+            field[i] = std::move(item);
+        }
     } else if constexpr (std::is_same_v<T, std::string>) {
         field = fmt::format("Glacé 氷 \"{:>200}\"", ++counter);
     } else if constexpr (std::is_same_v<T, bool>) {
@@ -132,6 +143,73 @@ TEST(ProfileFormat, HeroRecordsBeyondTheLastHeroSurviveTheRepairAndBothForms) {
         ASSERT_EQ(copy.SavedCharacters.size(), 13u);
         EXPECT_EQ(copy.SavedCharacters[11].TotalExperience, 11);
         EXPECT_EQ(copy.SavedCharacters[12].TotalExperience, 12);
+    }
+}
+
+// "[1,2,...,count]"
+std::string Counting(size_t count) {
+    std::vector<size_t> numbers(count);
+    std::iota(numbers.begin(), numbers.end(), 1);
+    return fmt::format("[{}]", fmt::join(numbers, ","));
+}
+
+template <class T>
+std::string Json(const T& field) {
+    return Platform::WriteJson(Platform::RecordCodec().Write(field));
+}
+
+// A file may hold more entries than an array has when fresh, or fewer: the repair grows a short one, and every stored
+// entry stays, through the repair, the profile file and the cloud copy.
+TEST(ProfileFormat, ArraysKeepEveryEntryThatAFileHolds) {
+    using Read = std::string (*)(const SaveData&);
+    constexpr size_t Areas = decltype(PortalMap::BossIndexByArea)::FreshSize;
+    constexpr size_t MarketItems = decltype(SavedRun::MarketItems)::FreshSize;
+    const std::string hero = R"({"SavedCharacters": [{}, {}, {}, )";
+    std::string lists = "[{}";
+    for (size_t area = 0; area < Areas; ++area) lists += ", {}";
+    lists += "]";
+    const struct {
+        std::string Stored;
+        Read Array;
+        std::string Expected;
+    } cases[] = {
+        {R"({"Currencies": [1,2,3,4,5,6]})", [](const SaveData& p) { return Json(p.Currencies); }, "[1,2,3,4,5,6]"},
+        {R"({"Currencies": [1,2,3]})", [](const SaveData& p) { return Json(p.Currencies); }, "[1,2,3,0,0]"},
+        {R"({"ForgeUpgrades": [1,2,3,4,5,6,7]})", [](const SaveData& p) { return Json(p.ForgeUpgrades); },
+         "[1,2,3,4,5,6,7]"},
+        {R"({"ForgeUpgrades": [1,2,3,4,5,6]})", [](const SaveData& p) { return Json(p.ForgeUpgrades); },
+         "[1,2,3,4,5,6]"},
+        {R"({"MarketUpgrades": [1,2]})", [](const SaveData& p) { return Json(p.MarketUpgrades); }, "[1,2]"},
+        {R"({"MarketUpgrades": []})", [](const SaveData& p) { return Json(p.MarketUpgrades); }, "[0]"},
+        {hero + R"({"SkinsUnlocked": [true,false,false,false,false,true]}]})",
+         [](const SaveData& p) { return Json(p.SavedCharacters[3].SkinsUnlocked); },
+         "[true,false,false,false,false,true]"},
+        {hero + R"({"CharacterColorArrays": [{"ColorsArray": [null,null,null,null]}, {}, {}, {}, {}]}]})",
+         [](const SaveData& p) { return Json(p.SavedCharacters[3].CharacterColorArrays[0].ColorsArray); },
+         "[null,null,null,null]"},
+        {R"({"OngoingRun": {"Currencies": [1,2,3,4,5,6], "MapSeed": 1}})",
+         [](const SaveData& p) { return Json(p.OngoingRun->Currencies); }, "[1,2,3,4,5,6]"},
+        {R"({"OngoingRun": {"MarketItems": )" + Counting(MarketItems + 1) + R"(, "MapSeed": 1}})",
+         [](const SaveData& p) { return Json(p.OngoingRun->MarketItems); }, Counting(MarketItems + 1)},
+        {R"({"PortalMapData": {"BossIndexByArea": )" + Counting(Areas + 1) + "}}",
+         [](const SaveData& p) { return Json(p.PortalMapData->BossIndexByArea); }, Counting(Areas + 1)},
+        {R"({"PortalMapData": {"WeatherTypesByAreaB": )" + lists + "}}",
+         [](const SaveData& p) { return fmt::to_string(p.PortalMapData->WeatherTypesByAreaB.size()); },
+         fmt::to_string(Areas + 1)},
+        {R"({"PortalMapData": {"IdolTypesByAreaB": )" + lists + "}}",
+         [](const SaveData& p) { return fmt::to_string(p.PortalMapData->IdolTypesByAreaB.size()); },
+         fmt::to_string(Areas + 1)},
+    };
+    for (const auto& [stored, array, expected] : cases) {
+        SCOPED_TRACE(stored);
+        SaveData profile = ProfileFormat::FromJson(stored);
+        profile.VerifyInitialization();
+        EXPECT_EQ(array(profile), expected);
+        for (SaveData copy : {ProfileFormat::Decode(ProfileFormat::Encode(profile)),
+                              ProfileFormat::FromJson(ProfileFormat::ToJson(profile))}) {
+            copy.VerifyInitialization();
+            EXPECT_EQ(array(copy), expected);
+        }
     }
 }
 

@@ -34,8 +34,8 @@ struct FakeColorArray {
     bool IsColorInit(int index) const;
     bool IsInit() const { return ColorsArrayString.size() == Size; }
 
-    std::array<std::optional<FakeColor>, Size> ColorsArray; // part of the stored format only
-    Platform::Array<std::string> ColorsArrayString;         // each RRGGBBAA
+    Platform::SizedArray<std::optional<FakeColor>, Size> ColorsArray; // part of the stored format only
+    Platform::Array<std::string> ColorsArrayString;                   // each RRGGBBAA
 
     RECORD_FIELDS(FakeColorArray, ColorsArray, ColorsArrayString);
 };

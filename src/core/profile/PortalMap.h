@@ -26,10 +26,10 @@ struct PortalMap {
     AreaType ChosenFirstArea = AreaType::MushroomForest;
     AreaType ChosenSecondArea = AreaType::MonsterPrairie;
 
-    // By the area's index.
-    std::array<int, AreaCount> BossIndexByArea{}; // as AreaEventSettings::GetEndBossEncounterRandomIndex gives it
-    std::array<WeatherTypeList, AreaCount> WeatherTypesByAreaB;
-    std::array<IdolTypeList, AreaCount> IdolTypesByAreaB;
+    // By the area's index; the boss's as AreaEventSettings::GetEndBossEncounterRandomIndex gives it.
+    Platform::SizedArray<int, AreaCount> BossIndexByArea;
+    Platform::SizedArray<WeatherTypeList, AreaCount> WeatherTypesByAreaB;
+    Platform::SizedArray<IdolTypeList, AreaCount> IdolTypesByAreaB;
 
     RECORD_FIELDS(PortalMap, PortalMapSeed, ChosenFirstArea, ChosenSecondArea, BossIndexByArea, WeatherTypesByAreaB,
                   IdolTypesByAreaB);

@@ -16,8 +16,9 @@ void RepairSkins(SavedCharacter& hero) {
 
 SaveData::SaveData() : UseMobileUI(Utils::IsMobile()) {}
 
-// Arrays of a fixed size and lists need no repair: reading leaves what a file lacks at its fresh value. The hero
-// list is read as long as the file has it, so a short one gets fresh heroes, and records beyond the last hero stay.
+// The other arrays and the lists need no repair: reading keeps every entry that a file holds, and where an array holds
+// fewer than when fresh, the fresh ones after them. The hero list is read as long as the file has it, so a short one
+// gets fresh heroes, and records beyond the last hero stay.
 void SaveData::VerifyInitialization() {
     if (SavedCharacters.size() < HeroSlots) SavedCharacters.resize(HeroSlots);
     Character(FirstHero).Unlocked = true;

@@ -64,8 +64,8 @@ struct SaveData {
     bool HasFinishedFirstRun = false;
     int MaxUnlockedDepth = 1;
     int UnlockedQuestSlots = 1;
-    std::array<int, CountOf<ForgeUpgrade>> ForgeUpgrades{};
-    std::array<int, CountOf<MarketUpgrade>> MarketUpgrades{};
+    Platform::SizedArray<int, CountOf<ForgeUpgrade>> ForgeUpgrades;
+    Platform::SizedArray<int, CountOf<MarketUpgrade>> MarketUpgrades;
     int ShrineUpgrades = 0;
     bool UncappedShrine = false;
     std::vector<AdventureType> CompletedAdventures;
@@ -76,7 +76,7 @@ struct SaveData {
     int MaxShrineVictory = 0; // the most idols that a run at the deepest depth was won with
     bool HasWonQuickplay = false;
     int QuickplayVictories = 0;
-    std::array<int64_t, CountOf<Currency>> Currencies{};
+    Platform::SizedArray<int64_t, CountOf<Currency>> Currencies;
     bool Quickplay = false;
     bool DraftMode = false;
     bool RushMode = false;

@@ -24,7 +24,7 @@ struct SavedCharacter {
     int LastCardSetUsed = 0;
     std::vector<SavedCardSet> CardSets;
     Platform::Array<FakeColorArray> CharacterColorArrays = Platform::Array<FakeColorArray>(SkinCount);
-    std::array<bool, SkinCount> SkinsUnlocked{true};
+    Platform::SizedArray<bool, SkinCount> SkinsUnlocked{true};
     int CurrentSkin = 0;
     int LastDepth = 0;
     bool Unlocked = false;

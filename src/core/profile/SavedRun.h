@@ -36,8 +36,8 @@ struct SavedRun {
     std::vector<GlobalCombatAppliedEffect> GlobalCombatAppliedEffects;
     AreaType CurrentArea = AreaType::None;
     std::vector<MapNodeState> MapNodeStates;
-    std::array<int64_t, CountOf<Currency>> Currencies{};
-    std::array<int, CountOf<MarketItem>> MarketItems{};
+    Platform::SizedArray<int64_t, CountOf<Currency>> Currencies;
+    Platform::SizedArray<int, CountOf<MarketItem>> MarketItems;
     int CurrentDepth = 0; // the level of CurrentArea
     std::vector<std::string> SeenNCEs;
     int Restarts = 0;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -48,12 +49,28 @@ struct Array : std::vector<T> {
     Array(std::vector<T> items) : std::vector<T>(std::move(items)) {}
 };
 
+// An array that holds Size entries when fresh, such as one for each member of an enumeration. A file may hold more,
+// and keeps them all; where it holds fewer, the fresh entries after them stay.
+template <class T, size_t Size>
+struct SizedArray : Array<T> {
+    static constexpr size_t FreshSize = Size;
+
+    SizedArray() : Array<T>(Size) {}
+    // The entries given, then fresh ones up to Size.
+    SizedArray(std::initializer_list<T> items) : Array<T>(items) {
+        if (this->size() < Size) this->resize(Size);
+    }
+};
+
 // The shapes that readers and writers of records tell apart.
 template <class T>
 concept Optional = std::is_same_v<T, std::optional<typename T::value_type>>;
 
 template <class T>
 concept Vector = std::is_base_of_v<std::vector<typename T::value_type>, T>;
+
+template <class T>
+concept Sized = Vector<T> && requires { T::FreshSize; };
 
 template <class T>
 concept FixedArray = std::is_same_v<T, std::array<typename T::value_type, sizeof(T) / sizeof(typename T::value_type)>>;

@@ -35,8 +35,8 @@ public:
         }
     }
 
-    // The field keeps what it has where the value is absent or names another type, and an array of a fixed size
-    // keeps what the value does not reach. Throws ParseError for a value of the wrong shape.
+    // The field keeps what it has where the value is absent or names another type, and an array of a fixed or fresh
+    // size keeps what the value does not reach. Throws ParseError for a value of the wrong shape.
     template <class T>
     void Read(const Value& value, T& field) const {
         if (value.As<std::monostate>() || (!value.Type.empty() && value.Type != TypeName<T>())) return;
@@ -123,6 +123,13 @@ private:
     void ReadItems(const Value::List& items, T& collection) const {
         if constexpr (FixedArray<T>) {
             for (size_t i = 0; i < std::min(items.size(), collection.size()); ++i) Read(items[i], collection[i]);
+        } else if constexpr (Sized<T>) {
+            collection.resize(std::max(items.size(), T::FreshSize));
+            for (size_t i = 0; i < items.size(); ++i) {
+                typename T::value_type item = collection[i]; // a copy, since a vector of bools hands out no references
+                Read(items[i], item);
+                collection[i] = std::move(item);
+            }
         } else {
             collection.clear();
             for (const Value& stored : items) {
