@@ -2,6 +2,7 @@
 #include "ui/combat/combatants/UIEntity.h"
 
 #include "combat/CombatManager.h"
+#include "core/Utils.h"
 #include "engine/animation/Clip.h"
 #include "rules/battlefield/BattlefieldPositions.h"
 #include "rules/combatants/Arena.h"
@@ -15,6 +16,8 @@
 #include "ui/combat/combatants/UIHealthBar.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
 #include "ui/toolkit/Panels.h"
+#include "ui/toolkit/controls/NativeTouchButton.h"
+#include "ui/toolkit/touch/NativeTouchReader.h"
 
 namespace Vesk {
 namespace {
@@ -234,6 +237,24 @@ void UIEntity::SetBerserkStatus(bool berserk) {
 }
 
 // ---- Tooltips
+
+void UIEntity::OnFigureEntered() {
+    // Whoever drops a card here wants to see it land, and one who comes back from the tooltip keeps its page.
+    const auto& panel = CombatManager::Instance()->EntityKeywords;
+    if (Utils::IsMobile() || NativeTouchReader::Instance()->HasJustLetGo() || panel->CurrentEntity == Entity) return;
+    ShowKeywords();
+}
+
+// A lifted finger stays on what it tapped, and leaves it only with the next tap, which goes on to its own target.
+// The tooltip stands over the combatant, and one who reads it or turns its page has not left.
+void UIEntity::OnFigureLeft() {
+    if (!CombatManager::Instance()->EntityKeywords->IsPointedAt()) HideKeywords();
+}
+
+bool UIEntity::IsPointedAt() const {
+    const auto& reader = NativeTouchReader::Instance();
+    return _NTButton->IsActiveInHierarchy() && reader && reader->Reaches(*_NTButton, reader->NativeTouchPosition);
+}
 
 void UIEntity::OnEntityTapped() {
     const auto& panel = CombatManager::Instance()->EntityKeywords;

@@ -94,6 +94,8 @@ public:
 
     // Tooltips.
     void OnEntityTapped();
+    // Whether the pointer is on the combatant's figure.
+    bool IsPointedAt() const;
     void ShowKeywords();
     void HideKeywords();
     void ExplainStatus(const AppliedEffect& effect) const;
@@ -123,6 +125,8 @@ private:
     void PlayClip(std::string_view name);
     void RefreshSelected();
     void RefreshKeywords();
+    void OnFigureEntered();
+    void OnFigureLeft();
     bool IsLarge() const;
     float Facing() const;
     std::array<Ref<UIHealthBar>, 3> StatusBars() const { return {_ArcaneBar, _FrostBar, _ShockBar}; }

@@ -1,6 +1,5 @@
 // The tree of the combatant view, its clips, and how it adapts to the size of whoever it shows.
 #include "app/audio/AudioManager.h"
-#include "core/Utils.h"
 #include "engine/animation/Clip.h"
 #include "rules/combatants/Entity.h"
 #include "rules/combatants/EntityStatBlock.h"
@@ -11,7 +10,6 @@
 #include "ui/combat/combatants/UIEntitySpriteController.h"
 #include "ui/combat/combatants/UIHealthBar.h"
 #include "ui/toolkit/Theme.h"
-#include "ui/toolkit/touch/NativeTouchReader.h"
 
 namespace Vesk {
 namespace {
@@ -96,12 +94,8 @@ void UIEntity::BuildModel() {
     ice->PlaysOnEnable = true;
 
     _NTButton = Make<NativeTouchButton>(*_Model->Parent(), [this] { OnEntityTapped(); }).Named("Figure").Pivot(Bottom);
-    _NTButton->OnHoverEnterEvent.Add([this] {
-        // Whoever drops a card here wants to see it land.
-        if (!Utils::IsMobile() && !NativeTouchReader::Instance()->HasJustLetGo()) ShowKeywords();
-    });
-    // A lifted finger stays on what it tapped, and leaves it only with the next tap, which goes on to its own target.
-    _NTButton->OnHoverExitEvent.Add([this] { HideKeywords(); });
+    _NTButton->OnHoverEnterEvent.Add([this] { OnFigureEntered(); });
+    _NTButton->OnHoverExitEvent.Add([this] { OnFigureLeft(); });
 }
 
 void UIEntity::BuildBars() {

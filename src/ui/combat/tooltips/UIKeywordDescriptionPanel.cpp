@@ -11,6 +11,8 @@
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/combat/combatants/UIEntity.h"
 #include "ui/combat/items/UISmallInventoryGrid.h"
+#include "ui/toolkit/controls/NativeTouchButton.h"
+#include "ui/toolkit/touch/NativeTouchReader.h"
 
 namespace Vesk {
 namespace {
@@ -50,6 +52,7 @@ void UIKeywordDescriptionPanel::Hide() {
     Node().Drawn = false;
     CurrentEntity = nullptr;
     IsHidden = true;
+    _Hold->SetActive(false);
 }
 
 void UIKeywordDescriptionPanel::Reset(bool fade) {
@@ -62,6 +65,7 @@ void UIKeywordDescriptionPanel::Reset(bool fade) {
     _Keywords = {};
     _Passages.clear();
     _CurrentPage = 0;
+    _TallestPage = 0;
     _CurrentCard = nullptr;
     CurrentEntity = nullptr;
     _Neighbour = nullptr;
@@ -204,11 +208,28 @@ void UIKeywordDescriptionPanel::ShowPage() {
     }
     _NamePlate->SetActive(CurrentEntity != nullptr);
     _NextPageArrow->SetActive(CurrentEntity && next < _Passages.size());
+    _Hold->SetActive(CurrentEntity != nullptr);
 }
 
 void UIKeywordDescriptionPanel::NextPage() {
     if (++_CurrentPage * BoxCount >= std::ssize(_Passages)) return Hide();
     ShowPage();
+}
+
+// ---- The combatant under the tooltip
+
+bool UIKeywordDescriptionPanel::IsPointedAt() const {
+    const auto& reader = NativeTouchReader::Instance();
+    return _Hold->IsActiveInHierarchy() && reader && reader->Reaches(*_Hold, reader->NativeTouchPosition);
+}
+
+void UIKeywordDescriptionPanel::PressCombatant() {
+    if (CurrentEntity && CurrentEntity->UIEntity) CurrentEntity->UIEntity->OnEntityTapped();
+}
+
+// Back on the combatant itself, the tooltip stays as it is.
+void UIKeywordDescriptionPanel::LeaveCombatant() {
+    if (!CurrentEntity || !CurrentEntity->UIEntity || !CurrentEntity->UIEntity->IsPointedAt()) Hide();
 }
 
 // ---- Over time

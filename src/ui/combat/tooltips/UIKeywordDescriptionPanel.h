@@ -12,6 +12,7 @@
 namespace Vesk {
 
 class AppliedEffect;
+class NativeTouchButton;
 class UIDraggableCard;
 
 class UIKeywordDescriptionPanel : public Component {
@@ -37,6 +38,8 @@ public:
     void NextPage();
     bool HasNextPage() const { return !IsHidden && _NextPageArrow->IsActive(); }
     void Hide();
+    // Whether the pointer is on a combatant's tooltip.
+    bool IsPointedAt() const;
 
     // In place of a position: the boxes keep to the left or right of that node, until the next Refresh.
     void KeepBeside(Ref<Engine::Node> neighbour, bool onItsRight);
@@ -76,11 +79,15 @@ private:
     void ShowOrHide(int limit);
     void ShowPage();
     void CyclePreview();
+    void PressCombatant();
+    void LeaveCombatant();
 
     // UIKeywordDescriptionPanelLayout.cpp
+    void BuildHold();
     TextBox BuildBox();
     static void ShowDescription(const TextBox& box, const Passage& passage);
     void RefreshSize();
+    void KeepHeightWhilePaging(Engine::Node& column);
     void PlaceBesideCard(const UIDraggableCard& view);
 
     static inline Ref<UIKeywordDescriptionPanel> _instance;
@@ -90,12 +97,14 @@ private:
     Wired<Engine::Node> _NamePlate;
     Wired<Text> _NameText;
     Wired<Engine::Node> _NextPageArrow;
+    Wired<NativeTouchButton> _Hold;
     std::vector<TextBox> _TextBoxes;
     Ref<UIDraggableCard> _PreviewCard;
 
     KeywordList _Keywords;
     std::vector<Passage> _Passages; // of all pages
     int _CurrentPage = 0;
+    float _TallestPage = 0;
     CardPtr _CurrentCard;
     std::vector<PreviewData> _CurrentPreviewData;
     int _CurrentPreviewIndex = 0;

@@ -1,4 +1,5 @@
 // The tooltip's boxes, and where they stand.
+#include "core/Utils.h"
 #include "core/profile/SaveLoad.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/Unicode.h"
@@ -15,6 +16,7 @@ constexpr float TallestColumn = 800;
 constexpr float BaseScaleComputer = 1;
 constexpr float BaseScaleMobile = 1.25f;
 constexpr float ScreenMargin = 15;
+constexpr float HoldDepth = 500; // over the hand, which the column may overlap, and under the fight's dialogs
 constexpr float IconSize = 38;
 constexpr float TagWidth = 70;
 constexpr float PreviewScale = 0.8f; // of the zoomed card
@@ -39,12 +41,23 @@ void UIKeywordDescriptionPanel::BuildLayout() {
     _NextPageArrow = Pill(_TextLayout).Named("NextPageArrow").Height(44);
     Label(_NextPageArrow, "UI/Keywords_More").Fill(Spacing::Tight).Tint(Colors::Gold);
     Picture(_NextPageArrow, Icon("play-button", "gold")).Size(28).Anchor(Right, -Spacing::Normal);
-    // Passive, because the combatant under it must stay hovered for the panel to stay open.
-    _NextPageArrow->Add<NativeTouchButton>([this] { NextPage(); }).IsPassiveInput = true;
+    BuildHold();
 
     if (_IsSingleton)
         _PreviewCard = Make<UIDraggableCard>(*this, DraggableCardMode::NoTouchyCard).Named("Preview").Inactive();
     Hide();
+}
+
+// A combatant's tooltip stands over the combatant, so the whole column answers for it: a press there is a press on the
+// combatant, which turns the page, and the pointer on it keeps the tooltip open.
+void UIKeywordDescriptionPanel::BuildHold() {
+    _Hold = Make<NativeTouchButton>(_TextLayout, [this] { PressCombatant(); })
+                .Named("Hold")
+                .Fill()
+                .OutsideLayout()
+                .Z(HoldDepth)
+                .Inactive();
+    _Hold->OnHoverExitEvent.Add([this] { LeaveCombatant(); });
 }
 
 UIKeywordDescriptionPanel::TextBox UIKeywordDescriptionPanel::BuildBox() {
@@ -68,6 +81,20 @@ void UIKeywordDescriptionPanel::ShowDescription(const TextBox& box, const Passag
     box.Body->SetText(passage.Body);
 }
 
+// A shorter page would leave the mouse that turned it outside the tooltip, which closes it. So the column keeps the
+// height of the tallest page shown, its boxes at the top. A finger does not stay on the tooltip: on a phone the empty
+// part would only keep a tap from the cards under it.
+void UIKeywordDescriptionPanel::KeepHeightWhilePaging(Engine::Node& column) {
+    LayoutGroup& layout = *column.Get<LayoutGroup>();
+    layout.Padding.Bottom = 0;
+    RebuildLayout(column);
+    if (Utils::IsMobile()) return;
+    _TallestPage = std::max(_TallestPage, column.Size().Y);
+    if (column.Size().Y >= _TallestPage) return;
+    layout.Padding.Bottom = _TallestPage - column.Size().Y;
+    RebuildLayout(column);
+}
+
 void UIKeywordDescriptionPanel::KeepBeside(Ref<Engine::Node> neighbour, bool onItsRight) {
     _Neighbour = neighbour;
     _IsOnNeighboursRight = onItsRight;
@@ -77,7 +104,7 @@ void UIKeywordDescriptionPanel::KeepBeside(Ref<Engine::Node> neighbour, bool onI
 void UIKeywordDescriptionPanel::RefreshSize() {
     if (IsHidden) return;
     Engine::Node& column = *_TextLayout;
-    RebuildLayout(column);
+    KeepHeightWhilePaging(column);
     const float largest = SaveLoad::Data().UseMobileUI ? BaseScaleMobile : BaseScaleComputer;
     column.SetScale(std::min(largest, TallestColumn / std::max(1.0f, column.Size().Y)));
     column.AnchoredPosition = {};

@@ -155,5 +155,40 @@ TEST_F(KeywordsTest, OnAPhoneACombatantsTooltipStaysUntilTheNextTapWhichGoesOnTo
     EXPECT_LT(Monster(0)->CurrentHealth, 20) << "The tap that closed the tooltip took up the card";
 }
 
+TEST_F(KeywordsTest, TheNextPageOfACombatantsTooltipIsReachedFromTheMonster) {
+    for (const bool isPhone : {false, true}) {
+        SCOPED_TRACE(isPhone ? "phone" : "computer");
+        ActAsPhone(isPhone);
+        StartFight({.Hand = {"mode = 'Damage', value = 5"},
+                    .Monsters = {"health = 20, moves = [{ mode = 'Damage', value = 3 }]"}});
+        for (const Status status :
+             {Status::Mighty, Status::Tough, Status::Adept, Status::Weak, Status::Plated, Status::Wits, Status::Frail})
+            Monster(0)->ApplyEffect(status, 2, Monster(0));
+        const UIKeywordDescriptionPanel& panel = *Combat().EntityKeywords;
+        const Node& figure = *Monster(0)->UIEntity->Node().Find("Figure");
+
+        if (isPhone) {
+            Click(figure);
+        } else {
+            Hover(figure);
+        }
+        RunFor(1);
+        const Node& more = Find("CombatantKeywords/NextPageArrow");
+        ASSERT_TRUE(IsShowing(more));
+        ASSERT_FALSE(figure.ContainsWorldPoint(more.WorldPoint(Center))) << "the control lies beyond the monster";
+        if (!isPhone) MoveTo(more, 20);
+        EXPECT_FALSE(panel.IsHidden) << "The pointer on the tooltip keeps it open";
+        Click(more);
+        RunFor(1);
+        Screenshot(isPhone ? "keywords-second-page-phone" : "keywords-second-page");
+        EXPECT_FALSE(panel.IsHidden);
+        EXPECT_THAT(ShownText(panel.Node()), AllOf(Not(HasSubstr("ATTACK")), HasSubstr("FRAIL")));
+
+        Play(0);
+        EXPECT_TRUE(panel.IsHidden) << "Leaving monster and tooltip closes it";
+        EXPECT_LT(Monster(0)->CurrentHealth, 20) << "The card under the pointer was taken up at once";
+    }
+}
+
 } // namespace
 } // namespace Vesk
