@@ -96,6 +96,39 @@ TEST_F(Scenery, IceTintsAFigureButASilhouetteKeepsOnlyItsBaseBlack) {
     }
 }
 
+TEST_F(Scenery, AnAimedFigureIsTracedInTheColoursOfItsLayers) {
+    for (const WeatherType weather : {WeatherType::None, WeatherType::BlindingClouds}) {
+        SCOPED_TRACE(NameOf(weather));
+        StartFight({.Monsters = {"sprite = 'monsters/marsh/drowned-one', spriteMode = 'Corruption', "
+                                 "detail = 'monsters/marsh/drowned-one-rot'"},
+                    .Area = AreaType::FetidMarsh,
+                    .Weather = weather});
+        if (weather != WeatherType::None) Acknowledge();
+        UIEntity& view = *Monster(0)->UIEntity;
+        const auto sprite = view.SpriteController();
+        std::vector<const Image*> halos, details;
+        for (const auto& layer : sprite->BouncyRectTransform().Children()) {
+            if (layer->Name == "Halo") halos.push_back(layer->Get<Image>());
+            if (layer->Name == "Colorable") details.push_back(layer->Get<Image>());
+        }
+        ASSERT_EQ(halos.size(), 4u);
+        ASSERT_EQ(details.size(), 3u);
+        const auto expectTraced = [&] {
+            ASSERT_TRUE(halos[0]->IsActiveInHierarchy()) << "the drowned one has no outline of its own";
+            EXPECT_EQ(halos.back()->Color, sprite->Base().Color);
+            for (std::size_t i = 0; i < details.size(); ++i) EXPECT_EQ(halos[i]->Color, details[i]->Color) << i;
+        };
+
+        view.SetSelected(true, Color::Hex(0xf0544a));
+        Screenshot("aimed-" + NameOf(weather));
+        expectTraced();
+        view.SetFreezingStatus(true);
+        expectTraced();
+        view.SetFreezingStatus(false);
+        expectTraced();
+    }
+}
+
 TEST_F(Scenery, EquipmentSlotsShowItemsEmptinessAndLocks) {
     StartFight({});
     LoadContent(

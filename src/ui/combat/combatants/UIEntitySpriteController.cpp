@@ -305,11 +305,20 @@ void UIEntitySpriteController::SetLook(bool isOn, Color tint) {
     for (std::size_t i = 0; i < _ColorLayers.size(); ++i) {
         _ColorLayers[i]->Color = isTinted ? _Colors[i] * tint : _Colors[i];
     }
+    ColorHalos();
 }
 
 void UIEntitySpriteController::SetTint(Color tint) {
     _Base->Color = _SilhouettesOnly ? Color::Black() : tint;
     for (std::size_t i = 0; i < _ColorLayers.size(); ++i) _ColorLayers[i]->Color = _Colors[i] * _Base->Color;
+    ColorHalos();
+}
+
+// A halo is the layer that it traces, drawn with a rim: in any other colour it would show a silhouette's colours, or a
+// detail that has not faded in yet.
+void UIEntitySpriteController::ColorHalos() {
+    _Halos.back()->Color = _Base->Color;
+    for (std::size_t i = 0; i < _ColorLayers.size(); ++i) _Halos[i]->Color = _ColorLayers[i]->Color;
 }
 
 void UIEntitySpriteController::HorizontallyFlip(bool flipped) { _MirroredModelTransform->Scale.X = flipped ? -1 : 1; }

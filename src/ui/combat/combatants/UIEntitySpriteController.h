@@ -80,6 +80,7 @@ private:
     void PutBaseOnTop(bool onTop);
     void SetTint(Color tint);
     void SetLook(bool isOn, Color tint);
+    void ColorHalos();
     void FitLayers();
     void Breathe();
 
