@@ -28,6 +28,15 @@ protected:
         return list;
     }
     static UIKeywordDescriptionPanel& CardPanel() { return *UIKeywordDescriptionPanel::Instance(); }
+
+    // A monster with so many statuses that its tooltip takes two pages, and a strike in hand.
+    void FaceAMonsterOfTwoPages() {
+        StartFight({.Hand = {"mode = 'Damage', value = 5"},
+                    .Monsters = {"health = 20, moves = [{ mode = 'Damage', value = 3 }]"}});
+        for (const Status status :
+             {Status::Mighty, Status::Tough, Status::Adept, Status::Weak, Status::Plated, Status::Wits, Status::Frail})
+            Monster(0)->ApplyEffect(status, 2, Monster(0));
+    }
 };
 
 TEST_F(KeywordsTest, CardsListEachKeywordOnceInTheOrderOfTheirLines) {
@@ -131,11 +140,7 @@ TEST_F(KeywordsTest, PagingTheHerosTooltipSkipsNothing) {
 
 TEST_F(KeywordsTest, OnAPhoneACombatantsTooltipStaysUntilTheNextTapWhichGoesOnToWhatItTouches) {
     ActAsPhone();
-    StartFight({.Hand = {"mode = 'Damage', value = 5"},
-                .Monsters = {"health = 20, moves = [{ mode = 'Damage', value = 3 }]"}});
-    for (const Status status :
-         {Status::Mighty, Status::Tough, Status::Adept, Status::Weak, Status::Plated, Status::Wits, Status::Frail})
-        Monster(0)->ApplyEffect(status, 2, Monster(0));
+    FaceAMonsterOfTwoPages();
     const UIKeywordDescriptionPanel& panel = *Combat().EntityKeywords;
     const Node& figure = *Monster(0)->UIEntity->Node().Find("Figure");
 
@@ -159,11 +164,7 @@ TEST_F(KeywordsTest, TheNextPageOfACombatantsTooltipIsReachedFromTheMonster) {
     for (const bool isPhone : {false, true}) {
         SCOPED_TRACE(isPhone ? "phone" : "computer");
         ActAsPhone(isPhone);
-        StartFight({.Hand = {"mode = 'Damage', value = 5"},
-                    .Monsters = {"health = 20, moves = [{ mode = 'Damage', value = 3 }]"}});
-        for (const Status status :
-             {Status::Mighty, Status::Tough, Status::Adept, Status::Weak, Status::Plated, Status::Wits, Status::Frail})
-            Monster(0)->ApplyEffect(status, 2, Monster(0));
+        FaceAMonsterOfTwoPages();
         const UIKeywordDescriptionPanel& panel = *Combat().EntityKeywords;
         const Node& figure = *Monster(0)->UIEntity->Node().Find("Figure");
 
