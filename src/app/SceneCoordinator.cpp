@@ -38,10 +38,12 @@ Widget<T> Overlay(Parent application) {
     return Box(application).Fill().With<UIMainCanvas>(UIMainCanvas::OverScenes).Add<T>();
 }
 
+// Only the upgrades that this version knows have a cap; levels stored beyond them are kept as they are.
 void VerifyForge() {
     auto& levels = SaveLoad::Data().ForgeUpgrades;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        levels[i] = std::min(levels[i], ProgressionSettings::Instance()->ForgeUpgradesMaxValue[i]);
+    for (const ForgeUpgrade upgrade : MembersOf<ForgeUpgrade>()) {
+        int& level = levels[Index(upgrade)];
+        level = std::min(level, ProgressionSettings::Instance()->ForgeUpgradesMaxValue[upgrade]);
     }
 }
 

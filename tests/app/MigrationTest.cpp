@@ -28,6 +28,16 @@ TEST_F(MigrationTest, AnOldProfileClimbsTheLadderOnce) {
     }
 }
 
+TEST_F(MigrationTest, ALaunchCapsTheForgeLevelsThatItKnowsAndKeepsTheRest) {
+    Profile().ForgeUpgrades = {9, 0, 0, 0, 0, 0, 7};
+    SaveLoad::Save();
+    for (int launch = 0; launch < 2; ++launch) {
+        Restart();
+        StartAtTitle();
+        EXPECT_THAT(Profile().ForgeUpgrades, ElementsAre(2, 0, 0, 0, 0, 0, 7));
+    }
+}
+
 TEST_F(MigrationTest, OnlyAnUpdateDropsTheRunAndRefundsTheMarket) {
     JumpTo(Scenes::Loading);
     const struct {
