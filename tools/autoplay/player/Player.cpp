@@ -51,6 +51,8 @@ bool Player::MoveInRun() {
     if (!isFighting) {
         _Fighter.ForgetFight();
         _HasSwitchedThisFight = false;
+        // A fight given up can still end before the abandon goes through; the next one starts afresh.
+        if (!_HasAbandoned) _GaveUpBecause.clear();
     }
     if (isFighting && !_GaveUpBecause.empty() && !_HasAbandoned && AbandonRun()) return true;
     if (SettingsManager::Instance()->IsActive()) return false;
