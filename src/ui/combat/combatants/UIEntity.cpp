@@ -253,7 +253,7 @@ void UIEntity::OnFigureLeft() {
 
 bool UIEntity::IsPointedAt() const {
     const auto& reader = NativeTouchReader::Instance();
-    return _NTButton->IsActiveInHierarchy() && reader && reader->Reaches(*_NTButton, reader->NativeTouchPosition);
+    return reader && reader->IsPointingAt(*_NTButton);
 }
 
 void UIEntity::OnEntityTapped() {

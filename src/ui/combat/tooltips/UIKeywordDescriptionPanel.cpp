@@ -220,7 +220,7 @@ void UIKeywordDescriptionPanel::NextPage() {
 
 bool UIKeywordDescriptionPanel::IsPointedAt() const {
     const auto& reader = NativeTouchReader::Instance();
-    return _Hold->IsActiveInHierarchy() && reader && reader->Reaches(*_Hold, reader->NativeTouchPosition);
+    return reader && reader->IsPointingAt(*_Hold);
 }
 
 void UIKeywordDescriptionPanel::PressCombatant() {

@@ -81,14 +81,14 @@ void UIKeywordDescriptionPanel::ShowDescription(const TextBox& box, const Passag
     box.Body->SetText(passage.Body);
 }
 
-// A shorter page would leave the mouse that turned it outside the tooltip, which closes it. So the column keeps the
-// height of the tallest page shown, its boxes at the top. A finger does not stay on the tooltip: on a phone the empty
-// part would only keep a tap from the cards under it.
+// A shorter page would leave the mouse that turned it outside a combatant's tooltip, which closes it. So that column
+// keeps the height of the tallest page shown, its boxes at the top. A finger does not stay on the tooltip: on a phone
+// the empty part would only keep a tap from the cards under it. A card's tooltip has one page.
 void UIKeywordDescriptionPanel::KeepHeightWhilePaging(Engine::Node& column) {
     LayoutGroup& layout = *column.Get<LayoutGroup>();
     layout.Padding.Bottom = 0;
     RebuildLayout(column);
-    if (Utils::IsMobile()) return;
+    if (Utils::IsMobile() || !CurrentEntity) return;
     _TallestPage = std::max(_TallestPage, column.Size().Y);
     if (column.Size().Y >= _TallestPage) return;
     layout.Padding.Bottom = _TallestPage - column.Size().Y;

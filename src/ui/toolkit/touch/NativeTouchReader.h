@@ -26,6 +26,8 @@ public:
     bool HasJustLetGo() const { return _HasJustLetGo; }
     // Whether a press at that screen point would reach the element.
     bool Reaches(const INativeTouch& element, Vec2 position) const;
+    // Whether the pointer is on the element now, with nothing in front of it.
+    bool IsPointingAt(const INativeTouch& element) const { return Reaches(element, NativeTouchPosition); }
 
 protected:
     void Update() override;
