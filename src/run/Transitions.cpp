@@ -230,7 +230,7 @@ void GameplayCoordinator::CombatStart() {
     }
 }
 
-// A fight can lead straight to an event, and a hero who died as it was being won must not see that event.
+// A fight can lead straight to an event or a reward, and a hero who died as it was being won must see neither.
 void GameplayCoordinator::EventStart() {
     if (EndRunIfHeroIsDead()) return;
     ShowOnly({NCEManager::Instance(), NavManager::Instance()});
@@ -239,6 +239,7 @@ void GameplayCoordinator::EventStart() {
 }
 
 void GameplayCoordinator::RewardStart(CombatEvent* previousEvent) {
+    if (EndRunIfHeroIsDead()) return;
     ShowOnly({OutcomeManager::Instance(), NavManager::Instance()});
     NavManager::Instance()->AllowMapPreview(OutcomeManager::Instance()->Node());
     OutcomeManager::Instance()->StartOutcomeScreen(_CurrentEvent, previousEvent);

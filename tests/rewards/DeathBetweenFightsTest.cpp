@@ -69,12 +69,13 @@ public:
     // A fight that leads straight to an event, as an adventure's fight does, and a blow that lands after the win.
     void DieInTheVictoryPauseBeforeAnEvent() {
         DefineEvent("{ text = 'Bleed.', special = 'Lose5HP', currency = 'High' }");
-        MapNode& fight = *OpenNodes().front();
-        fight.Encounter().NextEvent = &Content().Get<NonCombatEventCanvas>("tested");
-        Enter(fight);
-        Coordinator().Switches._DEBUGWinFight = true;
-        ASSERT_TRUE(RunUntil([] { return IsShowing("Victory"); }, 10));
-        Hero().ModifyHealth(-Hero().CurrentHealth, HitResult::SelfDamage);
+        DieInTheVictoryPauseBefore(Content().Get<NonCombatEventCanvas>("tested"));
+    }
+
+    // An item comes on a page of its own, before the recap that would find the hero dead.
+    void DieInTheVictoryPauseBeforeAReward() {
+        LoadContent(fmt::format("reward = [{{ name = 'tested', item = {}, currency = 'Low' }}]", Cloak));
+        DieInTheVictoryPauseBefore(Content().Get<OutcomeEvent>("tested"));
     }
 
     void ResumeARunSavedAtNoHealth() {
@@ -85,6 +86,15 @@ public:
     }
 
 private:
+    void DieInTheVictoryPauseBefore(AbstractScriptableEvent& next) {
+        MapNode& fight = *OpenNodes().front();
+        fight.Encounter().NextEvent = &next;
+        Enter(fight);
+        Coordinator().Switches._DEBUGWinFight = true;
+        ASSERT_TRUE(RunUntil([] { return IsShowing("Victory"); }, 10));
+        Hero().ModifyHealth(-Hero().CurrentHealth, HitResult::SelfDamage);
+    }
+
     void WearShawlOnLastBreath() {
         Inventory().EquipEquipment(std::dynamic_pointer_cast<Equipment>(Item(Shawl)), ItemSlot::Outfit);
         Hero().SetCurrentHealthDirectly(1);
@@ -126,6 +136,7 @@ const Way Ways[]{
     {"HealthReward", &DeathBetweenFightsTest::HealByLessThanNothing},
     {"ItemSwap", &DeathBetweenFightsTest::SwapOutTheItemThatHeldTheHealthUp},
     {"VictoryPauseBeforeAnEvent", &DeathBetweenFightsTest::DieInTheVictoryPauseBeforeAnEvent},
+    {"VictoryPauseBeforeAReward", &DeathBetweenFightsTest::DieInTheVictoryPauseBeforeAReward},
     {"Resume", &DeathBetweenFightsTest::ResumeARunSavedAtNoHealth},
 };
 
