@@ -221,6 +221,64 @@ TEST_F(FightEnd, AbandoningStopsTheFightForGood) {
     EXPECT_FALSE(Find("Defeat").IsActive());
 }
 
+// The hand, a picked card and the hero's view start routines of the fight too, and an abandon ends them with the rest.
+TEST_F(FightEnd, AbandoningStopsWhatTheHandAndTheHeroSetGoing) {
+    const std::string barrage = "mode = 'Damage', value = 1, hits = 20";
+    const std::string onDiscard = barrage + ", modifier = 'TriggerOnCardDiscarded'";
+    const auto playFirst = [this] {
+        Aim(CardAt(0), Monster(0));
+        Release();
+    };
+    const struct {
+        const char* Name;
+        FightSetup Setup;
+        std::function<void()> Begin;
+    } cases[] = {
+        {"a discard's trigger",
+         {.Hand = {"mode = 'DiscardAll'", onDiscard}},
+         [&] {
+             playFirst();
+             ASSERT_TRUE(RunUntil([this] { return Monster(0)->CurrentHealth < 50; }));
+         }},
+        {"a card picked for a discard",
+         {.Hand = {"mode = 'Discard'", onDiscard, onDiscard}},
+         [this] {
+             Play(0);
+             Aim(CardAt(1), Monster(0));
+             Release();
+         }},
+        {"a drawn card's play",
+         {.Hand = {"mode = 'Draw'"}, .DrawPile = {barrage + ", modifier = 'WhenDrawn'"}},
+         [&] {
+             playFirst();
+             ASSERT_TRUE(RunUntil([] { return Hero()->Hand.size() == 1; }));
+         }},
+        {"the supercharge's new card",
+         {.Hand = {barrage}, .HeroKeys = "altTrigger = 'Supercharged', altParticles = 'sparks'"},
+         [this] {
+             Hero()->ApplyEffect(Status::Energy, 5);
+             Step();
+             Tap("Supercharge");
+             ASSERT_TRUE(Combat().IsCreatingCards());
+         }},
+    };
+    LoadContent("card = [{ id = 1608, title = 'Surge', text = 'Zap.', type = 'Spell', mode = 'Damage' }]");
+    const auto now = [] {
+        return fmt::format("{}, {} in hand, {}", Lineup(), Hero()->Hand.size(),
+                           Combat().PlayedCardsStack.IsEmpty() ? "nothing queued" : "a play queued");
+    };
+    for (const auto& [name, setup, begin] : cases) {
+        SCOPED_TRACE(name);
+        StartFight(setup);
+        ASSERT_NO_FATAL_FAILURE(begin());
+        Run().StartRoutine(Combat().DefeatTransition(/*abandoned=*/true));
+        const std::string left = now();
+        RunFor(3);
+        EXPECT_EQ(now(), left);
+        EXPECT_EQ(AwaitEndOfRun().KillingEntity, nullptr);
+    }
+}
+
 TEST_F(FightEnd, NothingOfAWonFightLingersInTheNext) {
     DefineIdols("effects = []");
     StartFight({.Hand = {"flags = 'Legendary', mode = 'Kill'"}, .Idols = {IdolType::Hunt}});

@@ -96,7 +96,9 @@ Ref<UIDraggableCard> CardDragger::DrawCard(const CardPtr& card, std::optional<Ve
     view->CurrentIndex = _Cards.front()->CurrentIndex - 1; // it joins the fan on the left
 
     if (playDrawnEffects && (card->Has(CardModifiers::PlayWhenDrawn) || card->HasLine(EffectModifiers::WhenDrawn))) {
-        StartRoutine(CombatManager::Instance()->PlayDrawnCard(card));
+        // Like every play, it belongs to the fight, and ends when the fight is left.
+        CombatManager& fight = *CombatManager::Instance();
+        fight.StartRoutine(fight.PlayDrawnCard(card));
     }
     return view;
 }
@@ -130,7 +132,8 @@ void CardDragger::DiscardFromHand(UIDraggableCard& view, bool triggerEffects) {
     }
 }
 
-// The discarded card is still in the hand here, so it reacts to its own discard.
+// The discarded card is still in the hand here, so it reacts to its own discard. The reactions are the fight's, and
+// end when it is left.
 void CardDragger::TriggerDiscardEffects() {
     CombatManager& combat = *CombatManager::Instance();
     const EntityPtr hero = combat.Player;
@@ -145,7 +148,7 @@ void CardDragger::TriggerDiscardEffects() {
     for (const auto hand = hero->Hand; const CardPtr& card : hand) {
         for (CardEffect& line : card->Effects()) {
             if (line.Modifiers == EffectModifiers::TriggerOnCardDiscarded) {
-                StartRoutine(combat.TriggerCardEffect(&line, hero, card));
+                combat.StartRoutine(combat.TriggerCardEffect(&line, hero, card));
             }
         }
     }

@@ -247,7 +247,8 @@ void UIDraggableCard::Drop(Vec2 position) {
         picks.AddCardToChoice(this);
     } else if (!picks.IsChoosingCards() && picks.CardsLeftToDiscard() > 0) {
         IsChosenForDiscard = true;
-        StartRoutine(picks.AddCardToDiscard(this));
+        // The discard that the pick completes is the fight's, and must not outlive it.
+        combat.StartRoutine(picks.AddCardToDiscard(this));
     }
     combat.SetCurrentActiveCard(nullptr, true);
 }

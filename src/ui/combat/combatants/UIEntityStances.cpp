@@ -84,8 +84,9 @@ void UIEntity::HandleSuperCharge() {
     Entity->GetEffect(Status::Energy).ModifyDuration(-SuperchargeEnergyCost, true);
     RefreshSupercharged();
     combat->PlayVFX(GameplaySettings::Instance()->RebirthShockParticles(), this);
-    StartRoutine(combat->CreateCards(ResourcesManager::Instance()->FindCard(SuperchargeCard), 1, Entity,
-                                     EffectMode::CreateAndDraw, {.Temporary = true}));
+    // The new card is the fight's, and is not made once the fight has been left.
+    combat->StartRoutine(combat->CreateCards(ResourcesManager::Instance()->FindCard(SuperchargeCard), 1, Entity,
+                                             EffectMode::CreateAndDraw, {.Temporary = true}));
     CardDragger::Instance()->RefreshCardCosts();
     CardDragger::Instance()->RefreshCardGlows();
 }
