@@ -56,13 +56,10 @@ bool Fighter::Move() {
 
 void Fighter::ForgetTurn() { _Tried.clear(); }
 
-void Fighter::ForgetFight() {
-    _Lowest.clear();
-    _TurnsWithoutHarm = 0;
-}
+void Fighter::ForgetFight() { _Standoff.Forget(); }
 
 std::string Fighter::WhyGiveUp() const {
-    if (_TurnsWithoutHarm < TurnsOfStandoff) return {};
+    if (_Standoff.TurnsWithoutHarm() < TurnsOfStandoff) return {};
     return fmt::format("no one in the fight has come nearer to death in {} turns", TurnsOfStandoff);
 }
 
@@ -120,26 +117,10 @@ bool Fighter::PlayBestCard(const Tactics& tactics) {
 
 bool Fighter::EndTurn() {
     if (!_Hands.Tap("UI/Combat_UI_EndTurn")) return false;
-    WatchHealth();
+    _Standoff.Look(*Fight().BattlefieldPositions);
     ForgetTurn();
     ++TurnsEnded;
     return true;
-}
-
-void Fighter::WatchHealth() {
-    bool isHarmed = false;
-    std::map<std::weak_ptr<Entity>, int, std::owner_less<>> lowest;
-    for (const EntityPtr& entity : Fight().BattlefieldPositions->IterateAll().Entities()) {
-        const int health = entity->CurrentHealth;
-        const auto before = _Lowest.find(entity);
-        if (before != _Lowest.end() && health < before->second) isHarmed = true;
-        lowest[entity] = before == _Lowest.end() ? health : std::min(health, before->second);
-    }
-    // Whoever is no longer there has died, or gone.
-    isHarmed = isHarmed || std::ranges::any_of(_Lowest, [&](const auto& each) { return !lowest.contains(each.first); });
-    const bool isFirstLook = _Lowest.empty();
-    _Lowest = std::move(lowest);
-    _TurnsWithoutHarm = isHarmed || isFirstLook ? 0 : _TurnsWithoutHarm + 1;
 }
 
 } // namespace Vesk::Autoplay

@@ -2,9 +2,8 @@
 // also watches whether the fight gets anywhere.
 #pragma once
 
-#include <map>
-
 #include "autoplay/player/Hands.h"
+#include "autoplay/player/Standoff.h"
 #include "autoplay/player/Tactics.h"
 
 namespace Vesk::Autoplay {
@@ -12,7 +11,8 @@ namespace Vesk::Autoplay {
 class Fighter {
 public:
     // A fight is given up, as a person would, once no one in it has come nearer to death for as many of the hero's
-    // turns: no one's health has fallen below its lowest in the fight, and no one has died.
+    // turns: no one's health has fallen below its lowest in the fight, and no one has died. A combatant that dies and
+    // comes back in a shape that it has had before is no nearer to death for it (see Standoff).
     static constexpr int TurnsOfStandoff = 50;
 
     explicit Fighter(Hands& hands) : _Hands(hands) {}
@@ -33,14 +33,11 @@ private:
     bool UseHeroButton();
     bool PlayBestCard(const Tactics& tactics);
     bool EndTurn();
-    void WatchHealth();
 
     Hands& _Hands;
     // The cards that it has tried to play this turn, once for each try.
     std::vector<CardPtr> _Tried;
-    // The lowest health of everyone in the fight, at the ends of the hero's turns.
-    std::map<std::weak_ptr<Entity>, int, std::owner_less<>> _Lowest;
-    int _TurnsWithoutHarm = 0;
+    Standoff _Standoff;
 };
 
 } // namespace Vesk::Autoplay
