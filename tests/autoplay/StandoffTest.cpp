@@ -10,14 +10,16 @@ using namespace Vesk::Autoplay;
 
 namespace {
 
+const std::string Hit = "mode = 'Damage', value = 5";
+
 class StandoffWatch : public RulesTest {
 protected:
     // A sentry that falls to bones, which get up as a sentry again unless they are scattered first.
     static std::string Sentry(std::string_view bonesMoves) {
         return fmt::format(
-            "title = 'Sentry', health = 10, statuses = {{ Rebirth = 1 }}, reborn = {{ kind = 'monster', id = 960, "
-            "title = "
-            "'Bones', health = 20, sprite = 'monsters/capling', stunOnRebirth = true, moves = [{}] }}",
+            "title = 'Sentry', health = 10, statuses = {{ Rebirth = 1 }}, reborn = {{ kind = 'monster', "
+            "id = 960, title = 'Bones', health = 20, sprite = 'monsters/capling', stunOnRebirth = true, "
+            "moves = [{}] }}",
             bonesMoves);
     }
 
@@ -39,7 +41,6 @@ protected:
 };
 
 TEST_F(StandoffWatch, ARoundOfShapesBringsNoOneNearerToDeath) {
-    const std::string Hit = "mode = 'Damage', value = 5";
     const struct {
         std::string BonesMoves;
         std::vector<int> Counts;
