@@ -52,6 +52,7 @@ void UIKeywordDescriptionPanel::Hide() {
     Node().Drawn = false;
     CurrentEntity = nullptr;
     IsHidden = true;
+    _TurnedAt.reset();
     _Hold->SetActive(false);
 }
 
@@ -66,6 +67,7 @@ void UIKeywordDescriptionPanel::Reset(bool fade) {
     _Passages.clear();
     _CurrentPage = 0;
     _TallestPage = 0;
+    _TurnedAt.reset();
     _CurrentCard = nullptr;
     CurrentEntity = nullptr;
     _Neighbour = nullptr;
@@ -220,21 +222,34 @@ void UIKeywordDescriptionPanel::NextPage() {
 
 bool UIKeywordDescriptionPanel::IsPointedAt() const {
     const auto& reader = NativeTouchReader::Instance();
-    return reader && reader->IsPointingAt(*_Hold);
+    if (!reader || !CurrentEntity) return false;
+    return IsStillWhereTurned() || reader->IsPointingAt(*_Hold) || reader->IsPointingAt(*_NextPageButton);
 }
 
-void UIKeywordDescriptionPanel::PressCombatant() {
-    if (CurrentEntity && CurrentEntity->UIEntity) CurrentEntity->UIEntity->OnEntityTapped();
+// A shorter page may leave the pointer that turned it beside the tooltip, which stays until the pointer moves.
+void UIKeywordDescriptionPanel::TurnPageByControl() {
+    NextPage();
+    if (!IsHidden) _TurnedAt = NativeTouchReader::Instance()->NativeTouchPosition;
+}
+
+bool UIKeywordDescriptionPanel::IsStillWhereTurned() const {
+    const auto& reader = NativeTouchReader::Instance();
+    return _TurnedAt && !reader->IsDown() && reader->NativeTouchPosition == *_TurnedAt;
 }
 
 // Back on the combatant itself, the tooltip stays as it is.
 void UIKeywordDescriptionPanel::LeaveCombatant() {
-    if (!CurrentEntity || !CurrentEntity->UIEntity || !CurrentEntity->UIEntity->IsPointedAt()) Hide();
+    if (IsPointedAt() || (CurrentEntity && CurrentEntity->UIEntity && CurrentEntity->UIEntity->IsPointedAt())) return;
+    Hide();
 }
 
 // ---- Over time
 
 void UIKeywordDescriptionPanel::Update() {
+    if (_TurnedAt && !IsStillWhereTurned()) {
+        _TurnedAt.reset();
+        LeaveCombatant();
+    }
     if (_FadeTimer > 0) {
         _FadeTimer -= Time::Delta();
         Node().Alpha = std::pow(Clamp01(1 - _FadeTimer / FadeSeconds), FadeSteepness);

@@ -38,7 +38,7 @@ public:
     void NextPage();
     bool HasNextPage() const { return !IsHidden && _NextPageArrow->IsActive(); }
     void Hide();
-    // Whether the pointer is on a combatant's tooltip.
+    // Whether the pointer is on a combatant's tooltip, or still where it turned the page.
     bool IsPointedAt() const;
 
     // In place of a position: the boxes keep to the left or right of that node, until the next Refresh.
@@ -79,7 +79,8 @@ private:
     void ShowOrHide(int limit);
     void ShowPage();
     void CyclePreview();
-    void PressCombatant();
+    void TurnPageByControl();
+    bool IsStillWhereTurned() const;
     void LeaveCombatant();
 
     // UIKeywordDescriptionPanelLayout.cpp
@@ -97,6 +98,7 @@ private:
     Wired<Engine::Node> _NamePlate;
     Wired<Text> _NameText;
     Wired<Engine::Node> _NextPageArrow;
+    Wired<NativeTouchButton> _NextPageButton;
     Wired<NativeTouchButton> _Hold;
     std::vector<TextBox> _TextBoxes;
     Ref<UIDraggableCard> _PreviewCard;
@@ -105,6 +107,7 @@ private:
     std::vector<Passage> _Passages; // of all pages
     int _CurrentPage = 0;
     float _TallestPage = 0;
+    std::optional<Vec2> _TurnedAt; // the pointer that turned the page, in screen pixels
     CardPtr _CurrentCard;
     std::vector<PreviewData> _CurrentPreviewData;
     int _CurrentPreviewIndex = 0;

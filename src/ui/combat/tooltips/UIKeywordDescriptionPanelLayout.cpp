@@ -42,21 +42,19 @@ void UIKeywordDescriptionPanel::BuildLayout() {
     Label(_NextPageArrow, "UI/Keywords_More").Fill(Spacing::Tight).Tint(Colors::Gold);
     Picture(_NextPageArrow, Icon("play-button", "gold")).Size(28).Anchor(Right, -Spacing::Normal);
     BuildHold();
+    _NextPageButton = Self(_NextPageArrow).Z(HoldDepth + 1).Add<NativeTouchButton>([this] { TurnPageByControl(); });
+    _NextPageButton->OnHoverExitEvent.Add([this] { LeaveCombatant(); });
 
     if (_IsSingleton)
         _PreviewCard = Make<UIDraggableCard>(*this, DraggableCardMode::NoTouchyCard).Named("Preview").Inactive();
     Hide();
 }
 
-// A combatant's tooltip stands over the combatant, so the whole column answers for it: a press there is a press on the
-// combatant, which turns the page, and the pointer on it keeps the tooltip open.
+// A combatant's tooltip stands over the combatant, and the pointer on its boxes keeps it open, over the cards and
+// statuses under them. Only its next-page control takes a press: any other goes on to what lies under the tooltip.
 void UIKeywordDescriptionPanel::BuildHold() {
-    _Hold = Make<NativeTouchButton>(_TextLayout, [this] { PressCombatant(); })
-                .Named("Hold")
-                .Fill()
-                .OutsideLayout()
-                .Z(HoldDepth)
-                .Inactive();
+    _Hold = Make<NativeTouchButton>(_TextLayout).Named("Hold").Fill().OutsideLayout().Z(HoldDepth).Inactive();
+    _Hold->LetsPressesThrough = true;
     _Hold->OnHoverExitEvent.Add([this] { LeaveCombatant(); });
 }
 
@@ -81,18 +79,19 @@ void UIKeywordDescriptionPanel::ShowDescription(const TextBox& box, const Passag
     box.Body->SetText(passage.Body);
 }
 
-// A shorter page would leave the mouse that turned it outside a combatant's tooltip, which closes it. So that column
-// keeps the height of the tallest page shown, its boxes at the top. A finger does not stay on the tooltip: on a phone
-// the empty part would only keep a tap from the cards under it. A card's tooltip has one page.
+// On a computer a combatant's column keeps the height of the tallest page shown, so that its boxes stay at the top
+// where the mouse that turned the page found them. The empty part below them is no part of the tooltip for the pointer.
+// A finger does not stay on the tooltip, so on a phone each page fits its boxes. A card's tooltip has one page.
 void UIKeywordDescriptionPanel::KeepHeightWhilePaging(Engine::Node& column) {
     LayoutGroup& layout = *column.Get<LayoutGroup>();
     layout.Padding.Bottom = 0;
     RebuildLayout(column);
-    if (Utils::IsMobile() || !CurrentEntity) return;
-    _TallestPage = std::max(_TallestPage, column.Size().Y);
-    if (column.Size().Y >= _TallestPage) return;
-    layout.Padding.Bottom = _TallestPage - column.Size().Y;
-    RebuildLayout(column);
+    if (!Utils::IsMobile() && CurrentEntity) {
+        _TallestPage = std::max(_TallestPage, column.Size().Y);
+        layout.Padding.Bottom = _TallestPage - column.Size().Y;
+        if (layout.Padding.Bottom > 0) RebuildLayout(column);
+    }
+    Self(_Hold).Fill({.Bottom = layout.Padding.Bottom});
 }
 
 void UIKeywordDescriptionPanel::KeepBeside(Ref<Engine::Node> neighbour, bool onItsRight) {

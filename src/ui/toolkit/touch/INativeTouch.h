@@ -11,6 +11,8 @@ enum class TouchStatus {
     ReceiveInput,
     // Shares the touch with an active element, unless that one lies in front of it.
     PassivelyReceiveInput,
+    // Takes the pointer from what lies under it as an active element does, but lets a press through to that.
+    ReceiveHover,
     Inactive,
 };
 

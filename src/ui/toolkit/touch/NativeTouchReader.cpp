@@ -68,26 +68,33 @@ void NativeTouchReader::UpdateTouches(TouchPhase touchPhase) {
         _CurrentButton = PointerButton::Left;
     });
 
-    if (!wasDown && touchPhase != TouchPhase::Canceled) SetTargets(TargetsAt(NativeTouchPosition));
+    if (!wasDown && touchPhase != TouchPhase::Canceled)
+        SetTargets(TargetsAt(NativeTouchPosition, touchPhase == TouchPhase::Began));
     if (!TargetsTakeButton()) return;
     if (_CurrentTouch) Dispatch(*_CurrentTouch, touchPhase, wasDown);
     if (_CurrentPassiveTouch) Dispatch(*_CurrentPassiveTouch, touchPhase, wasDown);
 }
 
 bool NativeTouchReader::Reaches(const INativeTouch& element, Vec2 position) const {
-    const Targets targets = TargetsAt(position);
+    const Targets targets = TargetsAt(position, true);
     return targets.Active.Get() == &element || targets.Passive.Get() == &element;
 }
 
-NativeTouchReader::Targets NativeTouchReader::TargetsAt(Vec2 position) const {
+bool NativeTouchReader::IsPointingAt(const INativeTouch& element) const {
+    if (element.GetTouchStatus() == TouchStatus::Inactive) return false;
+    return _CurrentTouch.Get() == &element || _CurrentPassiveTouch.Get() == &element;
+}
+
+NativeTouchReader::Targets NativeTouchReader::TargetsAt(Vec2 position, bool isPress) const {
     const Vec2 point = Screen::ToWorld(position);
     Frontmost active;
     Frontmost passive;
     for (const auto& element : NativeTouches) {
         if (!element) continue;
         const TouchStatus status = element->GetTouchStatus();
-        if (status == TouchStatus::Inactive || !Covers(element->GetRect(), point)) continue;
-        (status == TouchStatus::ReceiveInput ? active : passive).Offer(element);
+        if (status == TouchStatus::Inactive || (isPress && status == TouchStatus::ReceiveHover)) continue;
+        if (!Covers(element->GetRect(), point)) continue;
+        (status == TouchStatus::PassivelyReceiveInput ? passive : active).Offer(element);
     }
     if (active.Element && (active.Depth > passive.Depth || active.Layer > passive.Layer)) passive = {};
     return {active.Element, passive.Element};

@@ -26,8 +26,9 @@ public:
     bool HasJustLetGo() const { return _HasJustLetGo; }
     // Whether a press at that screen point would reach the element.
     bool Reaches(const INativeTouch& element, Vec2 position) const;
-    // Whether the pointer is on the element now, with nothing in front of it.
-    bool IsPointingAt(const INativeTouch& element) const { return Reaches(element, NativeTouchPosition); }
+    // Whether the pointer is on the element now: the reader gave it the pointer last, and it can still take it. A press
+    // that began outside stays where it began, and a lifted finger on what it tapped.
+    bool IsPointingAt(const INativeTouch& element) const;
 
 protected:
     void Update() override;
@@ -38,7 +39,8 @@ private:
         Ref<INativeTouch> Passive;
     };
 
-    Targets TargetsAt(Vec2 position) const;
+    // A press passes through the elements that take only the pointer.
+    Targets TargetsAt(Vec2 position, bool isPress) const;
     void SetTargets(Targets targets);
     bool TargetsTakeButton() const;
     void Dispatch(INativeTouch& target, TouchPhase phase, bool wasDown) const;

@@ -20,7 +20,8 @@ void TouchElement::RemoveFromReader() {
 
 TouchStatus TouchElement::GetTouchStatus() const {
     if (!IsActiveInHierarchy()) return TouchStatus::Inactive;
-    return IsPassiveInput ? TouchStatus::PassivelyReceiveInput : TouchStatus::ReceiveInput;
+    if (IsPassiveInput) return TouchStatus::PassivelyReceiveInput;
+    return LetsPressesThrough ? TouchStatus::ReceiveHover : TouchStatus::ReceiveInput;
 }
 
 } // namespace Vesk

@@ -10,6 +10,8 @@ class TouchElement : public Component, public INativeTouch {
 public:
     // Shares its presses with the active element around it, such as a scroller.
     bool IsPassiveInput = false;
+    // Stands in front of what lies under it for the pointer alone: a press goes on to that, as through a tooltip.
+    bool LetsPressesThrough = false;
     bool AllowRightClick = false;
 
     void OnDrag(Vec2) override {}

@@ -1,14 +1,18 @@
 #include <fmt/ranges.h>
 
 #include "core/ResourcesManager.h"
+#include "core/Utils.h"
+#include "engine/scene/Screen.h"
 #include "rewards/RunInventory.h"
 #include "support/FightTest.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
+#include "ui/toolkit/touch/NativeTouchReader.h"
 
 namespace Vesk {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -29,14 +33,53 @@ protected:
     }
     static UIKeywordDescriptionPanel& CardPanel() { return *UIKeywordDescriptionPanel::Instance(); }
 
-    // A monster with so many statuses that its tooltip takes two pages, and a strike in hand.
-    void FaceAMonsterOfTwoPages() {
-        StartFight({.Hand = {"mode = 'Damage', value = 5"},
-                    .Monsters = {"health = 20, moves = [{ mode = 'Damage', value = 3 }]"}});
+    // The rightmost of the monsters has so many statuses that its tooltip takes two pages. Each card is a strike.
+    void FaceAMonsterOfTwoPages(int cards = 1, int monsters = 1) {
+        const std::string monster = "health = 20, moves = [{ mode = 'Damage', value = 3 }]";
+        StartFight({.Hand = std::vector<std::string>(cards, "mode = 'Damage', value = 5"),
+                    .Monsters = std::vector<std::string>(monsters, monster)});
         for (const Status status :
              {Status::Mighty, Status::Tough, Status::Adept, Status::Weak, Status::Plated, Status::Wits, Status::Frail})
-            Monster(0)->ApplyEffect(status, 2, Monster(0));
+            Monster(monsters - 1)->ApplyEffect(status, 2, Monster(monsters - 1));
     }
+
+    // What a player does to read a combatant's tooltip.
+    void Read(const EntityPtr& combatant) {
+        const Node& figure = *combatant->UIEntity->Node().Find("Figure");
+        if (Utils::IsMobile()) {
+            Click(figure);
+        } else {
+            Hover(figure);
+        }
+        RunFor(1);
+    }
+
+    // A point near the card's top edge that a press reaches, on a phone's crowded hand too.
+    static Vec2 TopOf(const CardPtr& card) {
+        for (const float across : {0.5f, 0.35f, 0.65f, 0.2f, 0.8f}) {
+            const Vec2 point = card->UICard->Node().WorldPoint({across, 0.75f});
+            if (NativeTouchReader::Instance()->Reaches(*card->UICard, Screen::FromWorld(point))) return point;
+        }
+        throw std::runtime_error("No press reaches the top of " + card->CardName());
+    }
+
+    static const UIKeywordDescriptionPanel& CombatantPanel() { return *Combat().EntityKeywords; }
+    static const Node& NextPageControl() { return Find("CombatantKeywords/NextPageArrow"); }
+
+    void TurnThePage() {
+        if (!Utils::IsMobile()) MoveTo(NextPageControl(), 20);
+        Click(NextPageControl());
+        RunFor(1);
+    }
+};
+
+// The hand, the tooltip and End Turn lie differently over each.
+struct Display {
+    Vec2 Size;
+    bool IsPhone = false;
+};
+constexpr Display Displays[] = {
+    {{1920, 1080}}, {{1280, 720}}, {{2560, 1080}}, {{1280, 720}, true}, {{1920, 1080}, true},
 };
 
 TEST_F(KeywordsTest, CardsListEachKeywordOnceInTheOrderOfTheirLines) {
@@ -188,6 +231,56 @@ TEST_F(KeywordsTest, TheNextPageOfACombatantsTooltipIsReachedFromTheMonster) {
         Play(0);
         EXPECT_TRUE(panel.IsHidden) << "Leaving monster and tooltip closes it";
         EXPECT_LT(Monster(0)->CurrentHealth, 20) << "The card under the pointer was taken up at once";
+    }
+}
+
+// A combatant's tooltip may stand over the hand and End Turn, which must still take their presses.
+TEST_F(KeywordsTest, OnlyTheNextPageControlOfACombatantsTooltipTakesAPress) {
+    constexpr int HandSize = 8;
+    for (const auto& [size, isPhone] : Displays) {
+        SCOPED_TRACE(fmt::format("{}x{}{}", size.X, size.Y, isPhone ? " phone" : ""));
+        ActAsPhone(isPhone);
+        Profile().UseMobileUI = isPhone;
+        Host().Options.Size = size;
+        Screen::SetPixelSize(size);
+
+        FaceAMonsterOfTwoPages(HandSize);
+        Read(Monster(0));
+        ASSERT_TRUE(IsShowing(NextPageControl()));
+        TurnThePage();
+        EXPECT_FALSE(CombatantPanel().IsHidden) << "The pointer that turned the page stays still, and keeps it open";
+        EXPECT_THAT(ShownText(CombatantPanel().Node()), AllOf(Not(HasSubstr("ATTACK")), HasSubstr("FRAIL")));
+
+        // On a phone the next tap closes the second page; on a computer the card may be pressed while it shows.
+        for (const bool turned : isPhone ? std::vector{false} : std::vector{false, true}) {
+            for (int i = 0; i < HandSize; ++i) {
+                SCOPED_TRACE(fmt::format("card {}{}", i, turned ? " after the page was turned" : ""));
+                FaceAMonsterOfTwoPages(HandSize);
+                const Vec2 top = TopOf(CardAt(i));
+                Read(Monster(0));
+                if (turned) TurnThePage();
+                if (IsShowing(NextPageControl()) && NextPageControl().ContainsWorldPoint(top)) continue;
+                Hover(top);
+                if (turned) EXPECT_TRUE(CardAt(i)->UICard->GetIsHovered()) << "Below the shorter page lies the hand";
+                Press(top);
+                MoveTo(Monster(0)->UIEntity->Node().WorldPoint(Center));
+                Release();
+                Settle();
+                EXPECT_THAT(Hero()->Hand, Not(Contains(CardAt(i)))) << "The card was played";
+                EXPECT_TRUE(CombatantPanel().IsHidden);
+            }
+        }
+
+        for (const int cards : {1, HandSize}) {
+            SCOPED_TRACE(fmt::format("{} cards in hand", cards));
+            FaceAMonsterOfTwoPages(cards, 3);
+            Read(Monster(2));
+            EXPECT_FALSE(CombatantPanel().IsHidden);
+            const int health = Hero()->CurrentHealth;
+            Click(Find("UI/Combat_UI_EndTurn"));
+            Settle();
+            EXPECT_LT(Hero()->CurrentHealth, health) << "The monsters had their turn";
+        }
     }
 }
 
