@@ -238,7 +238,11 @@ void UIEntity::SetBerserkStatus(bool berserk) {
 
 // ---- Tooltips
 
+// Its figure is fading or gone, and a tooltip that stood over it may still pass a press on to it.
+bool UIEntity::HasLostItsCombatant() const { return !Entity || Entity->IsDead(); }
+
 void UIEntity::OnFigureEntered() {
+    if (HasLostItsCombatant()) return;
     // Whoever drops a card here wants to see it land, and one who comes back from the tooltip keeps its page.
     const auto& panel = CombatManager::Instance()->EntityKeywords;
     if (Utils::IsMobile() || NativeTouchReader::Instance()->HasJustLetGo() || panel->CurrentEntity == Entity) return;
@@ -248,6 +252,7 @@ void UIEntity::OnFigureEntered() {
 // A lifted finger stays on what it tapped, and leaves it only with the next tap, which goes on to its own target.
 // The tooltip stands over the combatant, and one who reads it or turns its page has not left.
 void UIEntity::OnFigureLeft() {
+    if (HasLostItsCombatant()) return;
     if (!CombatManager::Instance()->EntityKeywords->IsPointedAt()) HideKeywords();
 }
 
@@ -257,6 +262,7 @@ bool UIEntity::IsPointedAt() const {
 }
 
 void UIEntity::OnEntityTapped() {
+    if (HasLostItsCombatant()) return;
     const auto& panel = CombatManager::Instance()->EntityKeywords;
     if (panel->CurrentEntity == Entity && panel->HasNextPage()) return panel->NextPage();
     ShowKeywords();

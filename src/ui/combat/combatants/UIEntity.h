@@ -125,6 +125,8 @@ private:
     void PlayClip(std::string_view name);
     void RefreshSelected();
     void RefreshKeywords();
+    // A press, hover or leave on such a view does nothing.
+    bool HasLostItsCombatant() const;
     void OnFigureEntered();
     void OnFigureLeft();
     bool IsLarge() const;

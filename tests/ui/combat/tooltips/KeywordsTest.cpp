@@ -4,9 +4,11 @@
 #include "core/Utils.h"
 #include "engine/scene/Screen.h"
 #include "rewards/RunInventory.h"
+#include "rules/battlefield/BattlefieldPositions.h"
 #include "support/FightTest.h"
 #include "ui/combat/cards/UIDraggableCard.h"
 #include "ui/combat/tooltips/UIKeywordDescriptionPanel.h"
+#include "ui/toolkit/controls/NativeTouchButton.h"
 #include "ui/toolkit/touch/NativeTouchReader.h"
 
 namespace Vesk {
@@ -280,6 +282,46 @@ TEST_F(KeywordsTest, OnlyTheNextPageControlOfACombatantsTooltipTakesAPress) {
             Click(Find("UI/Combat_UI_EndTurn"));
             Settle();
             EXPECT_LT(Hero()->CurrentHealth, health) << "The monsters had their turn";
+        }
+    }
+}
+
+// An ally's place stands empty once it has fallen, and a slain monster's view still holds the dead. Neither answers
+// to a press, a hover or a leave, and the tooltip that another combatant shows stays as it is.
+TEST_F(KeywordsTest, APressHoverOrLeaveOnTheViewOfACombatantThatIsGoneDoesNothing) {
+    StartFight({.Hand = {"mode = 'Kill', target = 'OnlyAllies'", "mode = 'Kill'"},
+                .Monsters = {"side = 'Ally'", "", "moves = [{ mode = 'Damage', value = 3 }]"}});
+    const Ref<UIEntity> allyPlace = Combat().BattlefieldPositions->UIAllyEntity();
+    const Ref<UIEntity> slain = Monster(1)->UIEntity;
+    ASSERT_EQ(allyPlace->Entity, Monster(0));
+    Play(0);
+    Play(1, 1);
+    RunFor(2);
+    ASSERT_FALSE(allyPlace->Entity);
+    ASSERT_TRUE(slain->Entity->IsDead());
+
+    // The sprite has a part of the same name, which lies first.
+    const auto TouchAreaOf = [](const UIEntity& view) -> NativeTouchButton& {
+        for (const auto& button : view.Node().GetAllInChildren<NativeTouchButton>(Search::IncludeInactive))
+            if (button->Node().Name == "Figure") return *button;
+        throw std::logic_error("The view has no figure to touch");
+    };
+    using Gesture = Event<> NativeTouchButton::*;
+    const std::pair<const char*, Gesture> gestures[] = {{"press", &NativeTouchButton::OnClick},
+                                                        {"hover", &NativeTouchButton::OnHoverEnterEvent},
+                                                        {"leave", &NativeTouchButton::OnHoverExitEvent}};
+    const UIKeywordDescriptionPanel& panel = *Combat().EntityKeywords;
+    for (const auto& [whose, view] : {std::pair{"ally", allyPlace}, {"monster", slain}}) {
+        for (const auto& [name, gesture] : gestures) {
+            SCOPED_TRACE(fmt::format("{} on the {}", name, whose));
+            Monster(2)->UIEntity->ShowKeywords();
+            const std::string read = ShownText(panel.Node());
+            NativeTouchButton& figure = TouchAreaOf(*view);
+            EXPECT_NO_THROW((figure.*gesture).Invoke());
+            Step();
+            EXPECT_EQ(panel.CurrentEntity, Monster(2));
+            EXPECT_FALSE(panel.IsHidden);
+            EXPECT_EQ(ShownText(panel.Node()), read);
         }
     }
 }
