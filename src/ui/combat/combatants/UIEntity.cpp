@@ -210,10 +210,11 @@ void UIEntity::OnDeathAnimationFinished() {
     const Ref<Engine::Node> island = std::exchange(_Island, nullptr);
     if (island && island->Parent() == &Node()) HideOffscreen(island);
 
+    // Its tooltip goes with it, for the view no longer answers to the pointer that would close it.
+    HideKeywords();
     if (Entity && Entity->HasEffect(AppliedEffectType::Rebirth)) {
         combat->TransformEntity(Entity, Entity->Stats->RebornEntity, Entity->Stats->RebornVFX());
     } else {
-        HideKeywords();
         SetActive(false);
     }
     combat->BattlefieldPositions->ClearListsInCombat();

@@ -286,6 +286,20 @@ TEST_F(KeywordsTest, OnlyTheNextPageControlOfACombatantsTooltipTakesAPress) {
     }
 }
 
+// Whoever dies takes its tooltip along, also one that rises again as another, for its view no longer answers to the
+// pointer that would close the tooltip.
+TEST_F(KeywordsTest, ACombatantsTooltipGoesWithItAlsoWhenItIsReborn) {
+    LoadContent("monster = [{ id = 952, title = 'Husk', health = 7, sprite = 'monsters/slime' }]");
+    StartFight({.Monsters = {"statuses = { Rebirth = 1 }, reborn = 952"}});
+    const EntityPtr dying = Monster(0);
+    dying->UIEntity->ShowKeywords();
+    ASSERT_EQ(Combat().EntityKeywords->CurrentEntity, dying);
+    dying->ModifyHealth(-50, HitResult::Hit);
+    RunFor(2);
+    ASSERT_NE(Combat().BattlefieldPositions->FindFirstTarget(Faction::Monster)->Entity, dying) << "it was reborn";
+    EXPECT_TRUE(Combat().EntityKeywords->IsHidden);
+}
+
 // An ally's place stands empty once it has fallen, and a slain monster's view still holds the dead. Neither answers
 // to a press, a hover or a leave, and the tooltip that another combatant shows stays as it is.
 TEST_F(KeywordsTest, APressHoverOrLeaveOnTheViewOfACombatantThatIsGoneDoesNothing) {
