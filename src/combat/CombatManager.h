@@ -298,6 +298,7 @@ private:
     bool _FirstTurn = false;
     bool _IsEndingTurn = false;    // from the request to end a turn until the next one has begun
     bool _EndTimerRunning = false; // the victory or the defeat is being shown
+    RoutineHandle _VictoryMusic;   // which an abandon cuts short
     bool _IsTransformingCard = false;
     int _ConsecutiveArcaneBlasts = 0;
     EntityPtr _PreviousRangedTarget;

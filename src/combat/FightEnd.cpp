@@ -49,9 +49,9 @@ void ResetRunDeck() {
 }
 
 // On the coordinator, so that the music outlasts the fight's screen.
-void PlayVictoryMusic() {
+RoutineHandle PlayVictoryMusic() {
     auto& areaTheme = GameplayEventSettings::Instance()->CurrentAreaSettings()->Soundtracks.front();
-    GameplayCoordinator::Instance()->StartRoutine(
+    return GameplayCoordinator::Instance()->StartRoutine(
         AudioManager::Instance()->StartSoundtrack(&areaTheme, AudioSettings::Instance()->VictoryChime));
 }
 
@@ -101,7 +101,7 @@ Routine CombatManager::WinCombat() {
 
     DecideFight();
     ClearUpAfterVictory();
-    PlayVictoryMusic();
+    _VictoryMusic = PlayVictoryMusic();
     _VictoryAnimationObject->SetActive(true);
     if (IsAnyOf(_CurrentEvent->EncounterType, MapType::End, MapType::MiddleBoss)) RewardBossKill(Player->Character());
     co_await Wait(VictoryTime);
@@ -168,8 +168,13 @@ void CombatManager::Defeat() {
     GameplayCoordinator::Instance()->CardDisplayer->ClosePanel();
 }
 
+// An abandon overtakes a victory that is being shown, which is stopped as the fight is left and so hands nothing on,
+// and whose music does not come up over the end of the run. A fallen hero's run ends in its own defeat.
 Routine CombatManager::DefeatTransition(bool abandoned) {
-    if (std::exchange(_EndTimerRunning, true)) co_return;
+    if (std::exchange(_EndTimerRunning, true)) {
+        if (!abandoned || Player->IsDead()) co_return;
+        _VictoryMusic.Stop();
+    }
 
     DecideFight();
     DropPendingActions();
@@ -186,6 +191,7 @@ Routine CombatManager::DefeatTransition(bool abandoned) {
     if (!abandoned) co_await Wait(TimeAfterDefeatChime);
 
     _DefeatAnimationObject->SetActive(false);
+    _VictoryAnimationObject->SetActive(false);
     TransitionToDefeat();
 }
 

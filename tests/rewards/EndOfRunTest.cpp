@@ -1,10 +1,13 @@
 #include "app/SceneCoordinator.h"
+#include "app/audio/AudioManager.h"
 #include "combat/CombatManager.h"
 #include "core/settings/ProgressionSettings.h"
+#include "engine/audio/AudioSource.h"
 #include "rewards/RewardFixture.h"
 #include "rewards/events/EndOfRunEvent.h"
 #include "rewards/inventory/InventoryManager.h"
 #include "rewards/recap/UIEndOfRunPanel.h"
+#include "rules/combatants/Arena.h"
 #include "rules/combatants/EnemyStatBlock.h"
 #include "town/quests/QuestManager.h"
 
@@ -219,6 +222,53 @@ TEST_F(EndOfRunTest, ARunAbandonedInTheMidstOfAMonstersMoveEndsItsFightFirst) {
     ASSERT_TRUE(RunUntil([] { return IsShown(UIEndOfRunPanel::Instance()); }));
     LeaveRecap();
     EXPECT_EQ(CombatManager::Instance()->Player->CurrentHealth, left) << "the move went on";
+    Tap("UI/Global_Continue");
+    AwaitScene(Scenes::Town);
+}
+
+// An abandon overtakes the victory that is being shown: the run ends as abandoned, at once, and the victory hands the
+// run on to nothing more.
+TEST_F(EndOfRunTest, ARunAbandonedWhileAVictoryPlaysEndsAtOnceAndTheVictoryGoesNowhere) {
+    Enter(*OpenNodes().front());
+    ASSERT_TRUE(RunUntil([] { return CombatManager::Instance()->PlayerTurn(); }));
+    for (const EntityPtr& foe : Arena::Side(Faction::Monster)) foe->ModifyHealth(-999, HitResult::Hit);
+    ASSERT_TRUE(RunUntil([] { return IsShowing("Victory"); }));
+
+    Tap("OptionsButton");
+    Tap("UI/Options_Abandon");
+    Tap("UI/Global_Confirm");
+    EXPECT_FALSE(IsShowing("Victory")) << "as the screen fades";
+    ASSERT_TRUE(RunUntil([] { return IsShown(UIEndOfRunPanel::Instance()); }, 2));
+    RunFor(5);
+    Screenshot("abandoned-in-victory");
+    EXPECT_TRUE(dynamic_cast<EndOfRunEvent*>(Coordinator().CurrentEvent())) << "the victory handed the run on";
+    EXPECT_FALSE(IsShown(Rewards()));
+    EXPECT_FALSE(SceneCoordinator::Instance()->WasLastGameVictory);
+    EXPECT_NEAR(AudioManager::Instance()->SoundtrackLoop->Volume, 0, 0.01f) << "the victory's music came up";
+    LeaveRecap();
+    Tap("UI/Global_Continue");
+    AwaitScene(Scenes::Town);
+}
+
+// A fallen hero's run ends in its own defeat, which names the one who felled the hero.
+TEST_F(EndOfRunTest, AnAbandonWhileTheHerosDefeatPlaysLeavesTheRunToThatDefeat) {
+    LoadContent(
+        "[[monster]]\nname = 'brute'\nid = 992\ntitle = 'Brute'\nhealth = 50\nsprite = 'monsters/capling'\n"
+        "moves = [{ mode = 'Damage', value = 999 }]");
+    MapNode& fight = *OpenNodes().front();
+    fight.Encounter().NormalEnemies = {&Content().Get<EnemyStatBlock>("brute")};
+    Enter(fight);
+    ASSERT_TRUE(RunUntil([] { return CombatManager::Instance()->PlayerTurn(); }));
+    Tap("UI/Combat_UI_EndTurn");
+    ASSERT_TRUE(RunUntil([] { return IsShowing("Defeat"); }));
+
+    Tap("OptionsButton");
+    Tap("UI/Options_Abandon");
+    Tap("UI/Global_Confirm");
+    ASSERT_TRUE(RunUntil([] { return IsShown(UIEndOfRunPanel::Instance()); }));
+    RunFor(1);
+    EXPECT_THAT(ShownText(), HasSubstr("BRUTE"));
+    LeaveRecap();
     Tap("UI/Global_Continue");
     AwaitScene(Scenes::Town);
 }
