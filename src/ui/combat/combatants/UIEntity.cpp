@@ -239,7 +239,7 @@ void UIEntity::SetBerserkStatus(bool berserk) {
 
 // ---- Tooltips
 
-// Its figure is fading or gone, and a tooltip that stood over it may still pass a press on to it.
+// Its figure is fading or gone, but the pointer may still land where it stood.
 bool UIEntity::HasLostItsCombatant() const { return !Entity || Entity->IsDead(); }
 
 void UIEntity::OnFigureEntered() {
