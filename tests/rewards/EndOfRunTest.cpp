@@ -28,6 +28,13 @@ protected:
         GoTo(&Ending);
     }
 
+    // As a player does: Options, Abandon Run, Confirm.
+    void AbandonThroughTheOptions() {
+        Tap("OptionsButton");
+        Tap("UI/Options_Abandon");
+        Tap("UI/Global_Confirm");
+    }
+
     void LeaveRecap() {
         UIEndOfRunPanel::Instance()->Continue();
         RunFor(5);
@@ -215,9 +222,7 @@ TEST_F(EndOfRunTest, ARunAbandonedInTheMidstOfAMonstersMoveEndsItsFightFirst) {
     const int health = Hero().CurrentHealth;
     ASSERT_TRUE(RunUntil([&] { return Hero().CurrentHealth < health; }));
 
-    Tap("OptionsButton");
-    Tap("UI/Options_Abandon");
-    Tap("UI/Global_Confirm");
+    AbandonThroughTheOptions();
     const int left = Hero().CurrentHealth;
     ASSERT_TRUE(RunUntil([] { return IsShown(UIEndOfRunPanel::Instance()); }));
     LeaveRecap();
@@ -234,9 +239,7 @@ TEST_F(EndOfRunTest, ARunAbandonedWhileAVictoryPlaysEndsAtOnceAndTheVictoryGoesN
     for (const EntityPtr& foe : Arena::Side(Faction::Monster)) foe->ModifyHealth(-999, HitResult::Hit);
     ASSERT_TRUE(RunUntil([] { return IsShowing("Victory"); }));
 
-    Tap("OptionsButton");
-    Tap("UI/Options_Abandon");
-    Tap("UI/Global_Confirm");
+    AbandonThroughTheOptions();
     EXPECT_FALSE(IsShowing("Victory")) << "as the screen fades";
     ASSERT_TRUE(RunUntil([] { return IsShown(UIEndOfRunPanel::Instance()); }, 2));
     RunFor(5);
@@ -262,9 +265,7 @@ TEST_F(EndOfRunTest, AnAbandonWhileTheHerosDefeatPlaysLeavesTheRunToThatDefeat) 
     Tap("UI/Combat_UI_EndTurn");
     ASSERT_TRUE(RunUntil([] { return IsShowing("Defeat"); }));
 
-    Tap("OptionsButton");
-    Tap("UI/Options_Abandon");
-    Tap("UI/Global_Confirm");
+    AbandonThroughTheOptions();
     ASSERT_TRUE(RunUntil([] { return IsShown(UIEndOfRunPanel::Instance()); }));
     RunFor(1);
     EXPECT_THAT(ShownText(), HasSubstr("BRUTE"));

@@ -186,16 +186,13 @@ TEST_F(KeywordsTest, PagingTheHerosTooltipSkipsNothing) {
 TEST_F(KeywordsTest, OnAPhoneACombatantsTooltipStaysUntilTheNextTapWhichGoesOnToWhatItTouches) {
     ActAsPhone();
     FaceAMonsterOfTwoPages();
-    const UIKeywordDescriptionPanel& panel = *Combat().EntityKeywords;
-    const Node& figure = *Monster(0)->UIEntity->Node().Find("Figure");
+    const UIKeywordDescriptionPanel& panel = CombatantPanel();
 
-    Click(figure);
-    RunFor(1);
+    Read(Monster(0));
     Screenshot("keywords-phone");
     const std::string firstPage = ShownText(panel.Node());
     EXPECT_THAT(firstPage, HasSubstr("ATTACK"));
-    Click(figure);
-    RunFor(1);
+    Read(Monster(0));
     const std::string secondPage = ShownText(panel.Node());
     EXPECT_THAT(secondPage, AllOf(Not(HasSubstr("ATTACK")), Not(IsEmpty())))
         << "Another tap on the monster turns the page";
@@ -210,16 +207,11 @@ TEST_F(KeywordsTest, TheNextPageOfACombatantsTooltipIsReachedFromTheMonster) {
         SCOPED_TRACE(isPhone ? "phone" : "computer");
         ActAsPhone(isPhone);
         FaceAMonsterOfTwoPages();
-        const UIKeywordDescriptionPanel& panel = *Combat().EntityKeywords;
+        const UIKeywordDescriptionPanel& panel = CombatantPanel();
         const Node& figure = *Monster(0)->UIEntity->Node().Find("Figure");
 
-        if (isPhone) {
-            Click(figure);
-        } else {
-            Hover(figure);
-        }
-        RunFor(1);
-        const Node& more = Find("CombatantKeywords/NextPageArrow");
+        Read(Monster(0));
+        const Node& more = NextPageControl();
         ASSERT_TRUE(IsShowing(more));
         ASSERT_FALSE(figure.ContainsWorldPoint(more.WorldPoint(Center))) << "the control lies beyond the monster";
         if (!isPhone) MoveTo(more, 20);
